@@ -1,0 +1,222 @@
+#include "review/reviewcapture.h"
+
+#include "review/textcheck.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+#include <QWidget>
+
+namespace {
+
+// Announces the frame about to be captured to whatever drives a timeline.
+constexpr QEvent::Type ReviewFrameEvent = QEvent::Type(QEvent::User + 117);
+
+constexpr int DefaultFrameCount = 24;
+constexpr int CaptureIntervalMs = 120;
+constexpr int SettleDelayMs = 900;
+constexpr int MaskMargin = 8;
+constexpr int NewsMinimumLength = 15;
+constexpr int NewsSnippetLength = 120;
+
+} // namespace
+
+void setupReviewMode(QWidget *window)
+{
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--brevant-review")))
+        return;
+
+    // The reviewer grabs the widgets themselves, so the window never needs to
+    // be seen or take the focus away from anything.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setWindowOpacity(0.0);
+    QTimer::singleShot(0, window, [window] { new BrevantPreviewReview(window); });
+}
+
+BrevantPreviewReview::BrevantPreviewReview(QWidget *window)
+    : QObject(window), window(window), frameIndex(0)
+{
+    if (qEnvironmentVariableIsSet("BREVANT_REVIEW_OUTPUT"))
+        outputDir = QString::fromLocal8Bit(qgetenv("BREVANT_REVIEW_OUTPUT"));
+    else
+        outputDir = QDir::currentPath() + QStringLiteral("/brevant-review");
+    // A directory that cannot be created shows up as a failed first frame.
+    QDir().mkpath(outputDir);
+
+    connect(&captureTimer, &QTimer::timeout, this, &BrevantPreviewReview::captureFrame);
+    QTimer::singleShot(SettleDelayMs, this, &BrevantPreviewReview::beginCapture);
+}
+
+BrevantPreviewReview::~BrevantPreviewReview() = default;
+
+void BrevantPreviewReview::beginCapture()
+{
+    const QList<QTimer *> timers = window->findChildren<QTimer *>();
+    for (QTimer *timer : timers) {
+        if (timer->property("brevantDemoProgress").toBool())
+            timer->stop();
+    }
+    collectTextReport();
+    captureTimer.start(CaptureIntervalMs);
+}
+
+void BrevantPreviewReview::captureFrame()
+{
+    if (window->property("brevantTimelineFrames").toInt() > 0) {
+        window->setProperty("brevantReviewFrame", frameIndex);
+        QEvent announce(ReviewFrameEvent);
+        QCoreApplication::sendEvent(window, &announce);
+
+        QJsonObject entry;
+        entry[QStringLiteral("frame")] = frameIndex;
+        entry[QStringLiteral("progress")] = window->property("brevantProgress").toInt();
+        entry[QStringLiteral("status")] = window->property("brevantStatus").toString();
+        if (const auto *button = window->findChild<QAbstractButton *>(QStringLiteral("btnStartStop")))
+            entry[QStringLiteral("button")] = button->text();
+        if (const auto *bar = window->findChild<QProgressBar *>(QStringLiteral("downloadProgress_Total")))
+            entry[QStringLiteral("total_bar")] = bar->value();
+        if (const auto *bar = window->findChild<QProgressBar *>(QStringLiteral("downloadProgress_Current")))
+            entry[QStringLiteral("current_bar")] = bar->value();
+        timeline.append(entry);
+    }
+
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString framePath =
+            outputDir + QStringLiteral("/frame-%1.png").arg(frameIndex, 3, 10, QLatin1Char('0'));
+    if (!image.save(framePath)) {
+        QCoreApplication::exit(3);
+        return;
+    }
+
+    // Blank the controls so that changing texts and bars do not count as a
+    // moving background.
+    QImage masked = image.copy();
+    {
+        QPainter painter(&masked);
+        painter.setClipRegion(maskRegion, Qt::ReplaceClip);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(masked.rect(), Qt::transparent);
+    }
+    const QByteArray pixels = QByteArray::fromRawData(
+            reinterpret_cast<const char *>(masked.constBits()), int(masked.sizeInBytes()));
+    frameHashes.insert(QCryptographicHash::hash(pixels, QCryptographicHash::Sha256));
+
+    if (frameIndex == 0)
+        image.save(outputDir + QStringLiteral("/snapshot.png"));
+
+    ++frameIndex;
+
+    const int requested = window->property("brevantTimelineFrames").toInt();
+    const int limit = requested > 0 ? requested : DefaultFrameCount;
+    if (frameIndex < limit)
+        return;
+    finish();
+}
+
+void BrevantPreviewReview::finish()
+{
+    captureTimer.stop();
+    report[QStringLiteral("frames")] = frameIndex;
+    if (!timeline.isEmpty())
+        report[QStringLiteral("timeline")] = timeline;
+    const int uniqueFrames = frameHashes.size();
+    report[QStringLiteral("background_unique_frames")] = uniqueFrames;
+    report[QStringLiteral("background_animated")] = uniqueFrames >= 2;
+
+    const QIcon icon = window->windowIcon();
+    report[QStringLiteral("window_icon")] = !icon.isNull();
+    if (!icon.isNull())
+        icon.pixmap(64, 64).save(outputDir + QStringLiteral("/window-icon.png"));
+
+    // The report is the run's result: a report that is missing or cut short
+    // (a full disk, say) must not pass for a finished run. Writing through a
+    // save file also leaves the report of an earlier run intact on failure.
+    QSaveFile file(outputDir + QStringLiteral("/runtime.json"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        QCoreApplication::exit(4);
+        return;
+    }
+    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
+    if (file.write(json) != json.size() || !file.commit()) {
+        QCoreApplication::exit(4);
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void BrevantPreviewReview::collectTextReport()
+{
+    QJsonArray problems;
+    QSet<QString> families;
+    QJsonArray texts;
+    bool sawWebView = false;
+    bool newsReadable = false;
+    QString newsSnippet;
+
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisibleTo(window))
+            continue;
+
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        const auto *label = qobject_cast<QLabel *>(w);
+        const auto *webView = qobject_cast<QWebView *>(w);
+
+        QString text;
+        if (button) {
+            text = button->text();
+        } else if (label) {
+            text = label->text();
+        } else if (webView) {
+            sawWebView = true;
+            text = webView->page()->mainFrame()->toPlainText();
+            const QString trimmed = text.trimmed();
+            if (trimmed.size() >= NewsMinimumLength && !looksMojibake(trimmed))
+                newsReadable = true;
+            newsSnippet = trimmed.left(NewsSnippetLength);
+        }
+
+        if (!text.isEmpty()) {
+            checkText(text, w->font(), w->objectName(), problems, families);
+            texts.append(text);
+        }
+
+        const bool masked = button || webView || qobject_cast<QProgressBar *>(w)
+                || (label && !label->text().isEmpty());
+        if (masked) {
+            const QPoint p = w->mapTo(window, QPoint(0, 0));
+            maskRegion += QRect(p.x() - MaskMargin, p.y() - MaskMargin,
+                                w->width() + 2 * MaskMargin, w->height() + 2 * MaskMargin);
+        }
+    }
+
+    QJsonArray familyArray;
+    for (const QString &family : qAsConst(families))
+        familyArray.append(family);
+
+    report[QStringLiteral("font_missing")] = problems;
+    report[QStringLiteral("font_families")] = familyArray;
+    report[QStringLiteral("visible_texts")] = texts;
+    report[QStringLiteral("font_ok")] = problems.isEmpty();
+    report[QStringLiteral("news_ok")] = sawWebView && newsReadable;
+    report[QStringLiteral("news_snippet")] = newsSnippet;
+}
+
+void BrevantPreviewReview::checkText(const QString &text, const QFont &font, const QString &label,
+                                     QJsonArray &problems, QSet<QString> &families) const
+{
+    checkVisibleText(text, font, label, problems, families);
+}

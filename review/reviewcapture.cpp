@@ -143,14 +143,16 @@ void BrevantPreviewReview::finish()
 
     // The report is the run's result: a report that is missing or cut short
     // (a full disk, say) must not pass for a finished run. Writing through a
-    // save file also leaves the report of an earlier run intact on failure.
+    // save file leaves the report of an earlier run intact on failure; the
+    // explicit flush matters because commit() does not notice a buffered
+    // write that fails or comes up short, and would install a truncated file.
     QSaveFile file(outputDir + QStringLiteral("/runtime.json"));
     if (!file.open(QIODevice::WriteOnly)) {
         QCoreApplication::exit(4);
         return;
     }
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    if (file.write(json) != json.size() || !file.commit()) {
+    if (file.write(json) != json.size() || !file.flush() || !file.commit()) {
         QCoreApplication::exit(4);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace paintkit;
 
@@ -18,7 +19,7 @@ const QPointF kMoon(365.0, 285.0);
 constexpr double kMoonRadius = 118.0;
 
 // The frame's inner edge: everything of the scene lies inside it.
-const QRectF kFrame(40.0, 62.0, 1456.0, 914.0);
+const QRectF kFrame(34.5, 62.5, 1467.0, 913.0);
 constexpr double kFrameCut = 40.0;
 
 // Layout in artwork pixels (window pixels x 1.6).
@@ -304,9 +305,9 @@ void paintLandscape(QPainter &p)
 
     // near cliffs and trees, almost black
     QPainterPath nearLeft = ridge(30.0, 660.0, 820.0, 120.0, 70.0, 523u, 1000.0);
-    nearLeft.addPath(deadTree(140.0, 760.0, 120.0, -0.12, 7u));
-    nearLeft.addPath(deadTree(612.0, 770.0, 90.0, 0.15, 13u));
-    nearLeft.setFillRule(Qt::WindingFill);
+    QPainterPath trees = deadTree(140.0, 760.0, 120.0, -0.12, 7u);
+    trees.addPath(deadTree(612.0, 770.0, 90.0, 0.15, 13u));
+    trees.setFillRule(Qt::WindingFill);
     QLinearGradient nearFill(0.0, 640.0, 0.0, 900.0);
     nearFill.setColorAt(0.0, QColor(0x16, 0x06, 0x06));
     nearFill.setColorAt(1.0, QColor(0x08, 0x03, 0x03));
@@ -318,6 +319,8 @@ void paintLandscape(QPainter &p)
     p.setPen(QPen(QColor(255, 110, 60, 120), 1.6));
     p.drawPath(nearLeft.translated(1.2, 1.4));
     p.restore();
+    p.setBrush(QColor(0x0a, 0x03, 0x03));
+    p.drawPath(trees);
 
     // warm haze at the foot of the ember column
     QRadialGradient ember(QPointF(300.0, 800.0), 260.0);
@@ -343,7 +346,75 @@ void paintLandscape(QPainter &p)
     }
 }
 
-void paintPlate(QPainter &p)
+// A faint engraved circle in the sky along which the orbs travel.
+void paintOrbRing(QPainter &p)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 170, 110, 46), 1.4));
+    p.drawEllipse(kMoon, 196.0, 177.0);
+    p.setPen(QPen(QColor(255, 190, 130, 24), 7.0));
+    p.drawEllipse(kMoon, 196.0, 177.0);
+    p.setPen(QPen(QColor(255, 200, 140, 34), 1.0));
+    p.drawEllipse(kMoon, 186.0, 167.0);
+    // tick marks every 15 degrees, longer at the twelve orb stations
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 6.2831853 / 24.0;
+        const double len = i % 2 == 0 ? 10.0 : 5.0;
+        const QPointF u(std::cos(a), std::sin(a));
+        const QPointF from(kMoon.x() + u.x() * 186.0, kMoon.y() + u.y() * 167.0);
+        const QPointF to(kMoon.x() + u.x() * (186.0 - len), kMoon.y() + u.y() * (167.0 - len));
+        p.setPen(QPen(QColor(255, 200, 140, 60), 1.2));
+        p.drawLine(from, to);
+    }
+    p.restore();
+}
+
+// A noise image used with soft-light blending to give plates a worn,
+// leathery surface.
+QImage surfaceTexture()
+{
+    QImage tex(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kHeight; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(tex.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const double coarse = fractalNoise(x / 120.0, y / 120.0, 4, 811u);
+            const double fine = fractalNoise(x / 7.0, y / 7.0, 2, 907u);
+            const int v = std::clamp(int(128.0 + (coarse - 0.5) * 150.0 + (fine - 0.5) * 60.0), 0, 255);
+            line[x] = qRgb(v, v, v);
+        }
+    }
+    return tex;
+}
+
+void applyTexture(QPainter &p, const QImage &tex, const QPainterPath &area, double opacity)
+{
+    p.save();
+    p.setClipPath(area);
+    p.setCompositionMode(QPainter::CompositionMode_SoftLight);
+    p.setOpacity(opacity);
+    p.drawImage(0, 0, tex);
+    p.restore();
+}
+
+// Dark stone behind the right plate and the button row, so the sky shows
+// only above the plate and in the scene on the left.
+void paintBacking(QPainter &p, const QImage &tex)
+{
+    QPainterPath wall = chamferedRect(QRectF(kPlate.left() + 2.0, kPlate.top() + 2.0, kWidth, kHeight), 26.0);
+    QPainterPath strip;
+    strip.addRect(QRectF(0.0, 834.0, kWidth, kHeight));
+    wall = wall.united(strip);
+    QLinearGradient fill(0.0, 140.0, 0.0, 1000.0);
+    fill.setColorAt(0.0, QColor(0x26, 0x0d, 0x0a));
+    fill.setColorAt(1.0, QColor(0x12, 0x06, 0x05));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(wall);
+    applyTexture(p, tex, wall, 0.6);
+}
+
+void paintPlate(QPainter &p, const QImage &tex)
 {
     // the large right-hand plate; translucent dark umber so the sky glows through a little
     const QPainterPath plate = chamferedRect(kPlate, 26.0);
@@ -352,6 +423,7 @@ void paintPlate(QPainter &p)
     fill.setColorAt(0.5, QColor(0x15, 0x09, 0x07, 242));
     fill.setColorAt(1.0, QColor(0x1e, 0x0d, 0x08, 244));
     drawRimmedPlate(p, plate, fill, 4.0);
+    applyTexture(p, tex, plate.translated(0.0, 0.0), 0.55);
     // second, thin inner gold line
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xb0, 0x7c, 0x3c, 150), 1.2));
@@ -436,46 +508,85 @@ void paintPlate(QPainter &p)
 
 void paintTitleBand(QPainter &p)
 {
-    // gilded band across the top of the plate, with pointed ends
+    // Gilded band across the top of the plate: a gold bar with pointed ends
+    // and an engraved crimson inlay; the title sits just below it.
     const QRectF r = kTitleBand;
-    QPainterPath band;
-    const double mid = r.top() + 46.0;
-    band.moveTo(r.left(), mid);
-    band.lineTo(r.left() + 40.0, r.top() + 22.0);
-    band.lineTo(r.right() - 40.0, r.top() + 22.0);
-    band.lineTo(r.right(), mid);
-    band.lineTo(r.right() - 40.0, r.top() + 70.0);
-    band.lineTo(r.left() + 40.0, r.top() + 70.0);
-    band.closeSubpath();
-    QLinearGradient velvet(0.0, r.top() + 22.0, 0.0, r.top() + 70.0);
-    velvet.setColorAt(0.0, QColor(0x5a, 0x12, 0x12));
-    velvet.setColorAt(0.5, QColor(0x3a, 0x08, 0x0a));
-    velvet.setColorAt(1.0, QColor(0x22, 0x05, 0x06));
-    drawRimmedPlate(p, band, velvet, 4.0);
-    // filigree: thin gold scrolls along the band
+    const double top = 88.0;
+    const double bottom = 158.0;
+    const double mid = (top + bottom) / 2.0;
+    auto pointed = [](double left, double right, double t, double b, double tip) {
+        QPainterPath path;
+        const double m = (t + b) / 2.0;
+        path.moveTo(left, m);
+        path.lineTo(left + tip, t);
+        path.lineTo(right - tip, t);
+        path.lineTo(right, m);
+        path.lineTo(right - tip, b);
+        path.lineTo(left + tip, b);
+        path.closeSubpath();
+        return path;
+    };
+    // soft shadow cast on the plate
+    p.setPen(Qt::NoPen);
+    for (int i = 1; i <= 6; ++i) {
+        p.setBrush(QColor(0, 0, 0, 22));
+        p.drawPath(pointed(r.left() + 2.0 - i, r.right() - 2.0 + i, top + 4.0, bottom + 2.0 + i * 1.5, 36.0));
+    }
+    const QPainterPath outer = pointed(r.left(), r.right(), top, bottom, 36.0);
+    p.setPen(QPen(QColor(0x22, 0x0e, 0x04), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(goldGradient(top, bottom));
+    p.drawPath(outer);
+    // bevel: a bright upper edge and a dark lower edge
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xed, 0xbc, 0x74, 150), 1.2));
+    p.setPen(QPen(QColor(255, 246, 214, 150), 1.2));
+    p.drawLine(QPointF(r.left() + 38.0, top + 1.8), QPointF(r.right() - 38.0, top + 1.8));
+    p.setPen(QPen(QColor(0x3a, 0x1e, 0x08, 200), 1.2));
+    p.drawLine(QPointF(r.left() + 38.0, bottom - 1.8), QPointF(r.right() - 38.0, bottom - 1.8));
+
+    // engraved inlay
+    const QPainterPath inlay = pointed(r.left() + 26.0, r.right() - 26.0, top + 15.0, bottom - 15.0, 24.0);
+    QLinearGradient velvet(0.0, top + 15.0, 0.0, bottom - 15.0);
+    velvet.setColorAt(0.0, QColor(0x24, 0x04, 0x06));
+    velvet.setColorAt(0.4, QColor(0x5e, 0x10, 0x10));
+    velvet.setColorAt(1.0, QColor(0x2e, 0x06, 0x07));
+    p.setPen(QPen(QColor(0x3a, 0x1c, 0x06), 1.6));
+    p.setBrush(velvet);
+    p.drawPath(inlay);
+    p.setPen(QPen(QColor(255, 236, 190, 110), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(pointed(r.left() + 22.0, r.right() - 22.0, top + 11.0, bottom - 11.0, 26.0));
+
+    // gold filigree scrolls running out from the centre
+    p.setPen(QPen(QColor(0xf0, 0xc8, 0x80, 210), 1.4, Qt::SolidLine, Qt::RoundCap));
+    const double cx = r.center().x();
     for (int side = -1; side <= 1; side += 2) {
-        const double cx = r.center().x();
         QPainterPath scroll;
-        scroll.moveTo(cx + side * 40.0, mid);
-        for (int i = 0; i < 4; ++i) {
-            const double x0 = cx + side * (40.0 + i * 32.0);
-            scroll.cubicTo(x0 + side * 8.0, mid - 14.0, x0 + side * 24.0, mid - 14.0, x0 + side * 32.0, mid);
-            scroll.cubicTo(x0 + side * 36.0, mid + 5.0, x0 + side * 28.0, mid + 9.0, x0 + side * 24.0, mid + 4.0);
-            scroll.moveTo(x0 + side * 32.0, mid);
+        for (int i = 0; i < 5; ++i) {
+            const double x0 = cx + side * (44.0 + i * 30.0);
+            const double up = (i % 2 == 0) ? -1.0 : 1.0;
+            scroll.moveTo(x0, mid);
+            scroll.cubicTo(x0 + side * 8.0, mid + up * 13.0, x0 + side * 22.0, mid + up * 13.0, x0 + side * 30.0, mid);
+            // curl
+            scroll.moveTo(x0 + side * 15.0, mid + up * 9.5);
+            scroll.cubicTo(x0 + side * 18.0, mid + up * 3.0, x0 + side * 12.0, mid + up * 1.0, x0 + side * 10.0, mid + up * 4.0);
         }
         p.drawPath(scroll);
+        // small gold bead at the end of each scroll run
+        p.setBrush(goldGradient(mid - 3.0, mid + 3.0));
+        p.drawEllipse(QPointF(cx + side * 200.0, mid), 3.2, 3.2);
+        p.setBrush(Qt::NoBrush);
     }
-    // lower gilded rail spanning the full band width
-    QPainterPath rail = chamferedRect(QRectF(r.left() + 20.0, r.top() + 112.0, r.width() - 40.0, 9.0), 4.0);
-    p.setPen(QPen(QColor(0x20, 0x0e, 0x04), 1.2));
-    p.setBrush(goldGradient(r.top() + 112.0, r.top() + 121.0));
-    p.drawPath(rail);
-    // short hangers from the band to the rail
-    for (double x : {r.left() + 60.0, r.right() - 60.0}) {
-        p.setBrush(bronzeGradient(r.top() + 70.0, r.top() + 112.0));
-        p.drawRect(QRectF(x - 3.0, r.top() + 70.0, 6.0, 42.0));
+    // end finials
+    for (int side = -1; side <= 1; side += 2) {
+        const QPointF tip(side < 0 ? r.left() - 2.0 : r.right() + 2.0, mid);
+        QPainterPath d;
+        d.moveTo(tip.x() - side * 2.0, mid - 9.0);
+        d.lineTo(tip.x() + side * 12.0, mid);
+        d.lineTo(tip.x() - side * 2.0, mid + 9.0);
+        d.closeSubpath();
+        p.setPen(QPen(QColor(0x22, 0x0e, 0x04), 1.0));
+        p.setBrush(goldGradient(mid - 9.0, mid + 9.0));
+        p.drawPath(d);
     }
 }
 
@@ -517,7 +628,7 @@ void paintCrest(QPainter &p)
     }
 }
 
-void paintConsole(QPainter &p)
+void paintConsole(QPainter &p, const QImage &tex)
 {
     // bottom bar that carries the button row
     const QRectF bar(52.0, 834.0, 1432.0, 100.0);
@@ -527,6 +638,8 @@ void paintConsole(QPainter &p)
     fill.setColorAt(0.5, QColor(0x16, 0x09, 0x06, 250));
     fill.setColorAt(1.0, QColor(0x0e, 0x06, 0x04, 250));
     drawRimmedPlate(p, shape, fill, 3.0);
+    const QPainterPath shapeClip = shape;
+    applyTexture(p, tex, shape, 0.6);
 
     // four darker button plates
     for (double x : kSmallButtonX) {
@@ -543,10 +656,11 @@ void paintConsole(QPainter &p)
     // the light golden start plate: dark brown text must read on it
     const QRectF s = kStart;
     QLinearGradient sg(0.0, s.top(), 0.0, s.bottom());
-    sg.setColorAt(0.00, QColor(0xff, 0xf1, 0xc8));
-    sg.setColorAt(0.30, QColor(0xf6, 0xd8, 0x98));
-    sg.setColorAt(0.55, QColor(0xe8, 0xbd, 0x72));
-    sg.setColorAt(1.00, QColor(0xd2, 0x9a, 0x4e));
+    sg.setColorAt(0.00, QColor(0xff, 0xec, 0xb8));
+    sg.setColorAt(0.22, QColor(0xf8, 0xd9, 0x96));
+    sg.setColorAt(0.50, QColor(0xee, 0xc3, 0x7a));
+    sg.setColorAt(0.78, QColor(0xe2, 0xab, 0x5c));
+    sg.setColorAt(1.00, QColor(0xc4, 0x86, 0x3c));
     QPainterPath startShape;
     startShape.moveTo(s.left() + 16.0, s.top());
     startShape.lineTo(s.right() - 16.0, s.top());
@@ -556,12 +670,17 @@ void paintConsole(QPainter &p)
     startShape.lineTo(s.left() - 6.0, s.center().y());
     startShape.closeSubpath();
     // outer glow
-    QRadialGradient halo(s.center(), s.width() * 0.75);
-    halo.setColorAt(0.0, QColor(255, 190, 100, 90));
-    halo.setColorAt(1.0, QColor(255, 150, 60, 0));
+    p.save();
+    p.setClipPath(shapeClip);
+    QRadialGradient halo(s.center(), 1.0);
+    halo.setColorAt(0.0, QColor(255, 170, 80, 70));
+    halo.setColorAt(0.6, QColor(230, 120, 50, 22));
+    halo.setColorAt(1.0, QColor(200, 90, 40, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(halo);
-    p.drawEllipse(s.center(), s.width() * 0.72, s.height() * 1.2);
+    p.setTransform(QTransform::fromTranslate(s.center().x(), s.center().y()).scale(s.width() * 0.75, 56.0), true);
+    p.drawEllipse(QPointF(0.0, 0.0), 1.0, 1.0);
+    p.restore();
     p.setPen(QPen(QColor(0x3a, 0x1c, 0x06), 5.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(sg);
     p.drawPath(startShape);
@@ -586,6 +705,31 @@ void paintConsole(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
     p.drawRect(QRectF(s.left() + 14.0, s.top() + 3.0, s.width() - 28.0, s.height() * 0.42));
+    // brushed-metal streaks, faint enough to leave the label clean
+    p.save();
+    p.setClipPath(startShape);
+    XorShift32 rng(0x90d1u);
+    for (int i = 0; i < 70; ++i) {
+        const double y = rng.range(s.top() + 2.0, s.bottom() - 2.0);
+        const double x = rng.range(s.left(), s.right() - 60.0);
+        const bool light = rng.uniform() < 0.5;
+        p.setPen(QPen(light ? QColor(255, 250, 230, 34) : QColor(120, 70, 20, 22), 1.0));
+        p.drawLine(QPointF(x, y), QPointF(x + rng.range(30.0, 110.0), y));
+    }
+    p.restore();
+    // diamond finials at the pointed ends
+    for (int side = -1; side <= 1; side += 2) {
+        const QPointF c(side < 0 ? s.left() - 16.0 : s.right() + 16.0, s.center().y());
+        QPainterPath d;
+        d.moveTo(c.x(), c.y() - 9.0);
+        d.lineTo(c.x() + 7.0, c.y());
+        d.lineTo(c.x(), c.y() + 9.0);
+        d.lineTo(c.x() - 7.0, c.y());
+        d.closeSubpath();
+        p.setPen(QPen(QColor(0x24, 0x10, 0x05), 1.0));
+        p.setBrush(goldGradient(c.y() - 9.0, c.y() + 9.0));
+        p.drawPath(d);
+    }
 }
 
 void paintWindowButtons(QPainter &p)
@@ -600,57 +744,38 @@ void paintWindowButtons(QPainter &p)
 
 QPainterPath frameShape()
 {
-    // chamfered frame with a notch on each chamfer, a raised crest above the title band
-    // and a pendant below the start button
+    // Chamfered frame with a V notch in every chamfer, brackets half-way down
+    // the sides, a raised crest above the title band and a pendant under the
+    // start button. The straight edges sit on half pixels so that the edge
+    // pixels are blended rather than cut.
     const QRectF f = kFrame;
     const double c = kFrameCut;
     const double crestX = kTitleBand.center().x();
     const double pendantX = kStart.center().x();
+    QPolygonF poly;
+    // a chamfer from a to b whose notch points away from the corner
+    auto chamfer = [&poly](QPointF corner, QPointF a, QPointF b) {
+        const QPointF mid = (a + b) / 2.0;
+        QPointF in = mid - corner;
+        in /= std::hypot(in.x(), in.y());
+        poly << a << a + (b - a) * 0.36 << mid + in * 9.0 << a + (b - a) * 0.64 << b;
+    };
+    chamfer(f.topLeft(), QPointF(f.left(), f.top() + c), QPointF(f.left() + c, f.top()));
+    poly << QPointF(crestX - 150.0, f.top()) << QPointF(crestX - 122.0, f.top() - 20.0)
+         << QPointF(crestX - 52.0, f.top() - 20.0) << QPointF(crestX, f.top() - 48.0)
+         << QPointF(crestX + 52.0, f.top() - 20.0) << QPointF(crestX + 122.0, f.top() - 20.0)
+         << QPointF(crestX + 150.0, f.top());
+    chamfer(f.topRight(), QPointF(f.right() - c, f.top()), QPointF(f.right(), f.top() + c));
+    poly << QPointF(f.right(), f.center().y() - 64.0) << QPointF(f.right() + 10.0, f.center().y() - 46.0)
+         << QPointF(f.right() + 10.0, f.center().y() + 46.0) << QPointF(f.right(), f.center().y() + 64.0);
+    chamfer(f.bottomRight(), QPointF(f.right(), f.bottom() - c), QPointF(f.right() - c, f.bottom()));
+    poly << QPointF(pendantX + 190.0, f.bottom()) << QPointF(pendantX + 164.0, f.bottom() + 14.0)
+         << QPointF(pendantX - 164.0, f.bottom() + 14.0) << QPointF(pendantX - 190.0, f.bottom());
+    chamfer(f.bottomLeft(), QPointF(f.left() + c, f.bottom()), QPointF(f.left(), f.bottom() - c));
+    poly << QPointF(f.left(), f.center().y() + 64.0) << QPointF(f.left() - 10.0, f.center().y() + 46.0)
+         << QPointF(f.left() - 10.0, f.center().y() - 46.0) << QPointF(f.left(), f.center().y() - 64.0);
     QPainterPath path;
-    path.moveTo(f.left() + c, f.top());
-    // top edge with the crest
-    path.lineTo(crestX - 150.0, f.top());
-    path.lineTo(crestX - 120.0, f.top() - 18.0);
-    path.lineTo(crestX - 50.0, f.top() - 18.0);
-    path.lineTo(crestX, f.top() - 50.0);
-    path.lineTo(crestX + 50.0, f.top() - 18.0);
-    path.lineTo(crestX + 120.0, f.top() - 18.0);
-    path.lineTo(crestX + 150.0, f.top());
-    path.lineTo(f.right() - c, f.top());
-    // top-right chamfer with a notch
-    path.lineTo(f.right() - c * 0.5 - 6.0, f.top() + c * 0.5 - 6.0);
-    path.lineTo(f.right() - c * 0.5 + 6.0, f.top() + c * 0.5 + 6.0 - 12.0);
-    path.lineTo(f.right() - c * 0.5 + 6.0, f.top() + c * 0.5 + 6.0);
-    path.lineTo(f.right(), f.top() + c);
-    // right edge with a small bracket mid-way
-    path.lineTo(f.right(), f.center().y() - 60.0);
-    path.lineTo(f.right() + 10.0, f.center().y() - 44.0);
-    path.lineTo(f.right() + 10.0, f.center().y() + 44.0);
-    path.lineTo(f.right(), f.center().y() + 60.0);
-    path.lineTo(f.right(), f.bottom() - c);
-    path.lineTo(f.right() - c * 0.5 + 6.0, f.bottom() - c * 0.5 - 6.0);
-    path.lineTo(f.right() - c * 0.5 + 6.0 - 12.0, f.bottom() - c * 0.5 - 6.0);
-    path.lineTo(f.right() - c * 0.5 - 6.0, f.bottom() - c * 0.5 + 6.0);
-    path.lineTo(f.right() - c, f.bottom());
-    // bottom edge with the pendant
-    path.lineTo(pendantX + 190.0, f.bottom());
-    path.lineTo(pendantX + 160.0, f.bottom() + 14.0);
-    path.lineTo(pendantX - 160.0, f.bottom() + 14.0);
-    path.lineTo(pendantX - 190.0, f.bottom());
-    path.lineTo(f.left() + c, f.bottom());
-    path.lineTo(f.left() + c * 0.5 + 6.0, f.bottom() - c * 0.5 + 6.0);
-    path.lineTo(f.left() + c * 0.5 - 6.0 + 12.0, f.bottom() - c * 0.5 - 6.0 + 12.0 - 12.0);
-    path.lineTo(f.left() + c * 0.5 - 6.0, f.bottom() - c * 0.5 - 6.0);
-    path.lineTo(f.left(), f.bottom() - c);
-    // left edge bracket
-    path.lineTo(f.left(), f.center().y() + 60.0);
-    path.lineTo(f.left() - 10.0, f.center().y() + 44.0);
-    path.lineTo(f.left() - 10.0, f.center().y() - 44.0);
-    path.lineTo(f.left(), f.center().y() - 60.0);
-    path.lineTo(f.left(), f.top() + c);
-    path.lineTo(f.left() + c * 0.5 - 6.0, f.top() + c * 0.5 + 6.0);
-    path.lineTo(f.left() + c * 0.5 - 6.0 + 12.0, f.top() + c * 0.5 + 6.0 - 12.0 + 12.0 - 12.0);
-    path.lineTo(f.left() + c * 0.5 + 6.0, f.top() + c * 0.5 - 6.0);
+    path.addPolygon(poly);
     path.closeSubpath();
     return path;
 }
@@ -757,14 +882,22 @@ QImage paintBackground()
         p.setRenderHint(QPainter::Antialiasing);
         paintStars(p);
         paintMoon(img, p);
+        paintOrbRing(p);
         paintLandscape(p);
-        paintPlate(p);
+        const QImage tex = surfaceTexture();
+        paintBacking(p, tex);
+        paintPlate(p, tex);
         paintTitleBand(p);
         paintWindowButtons(p);
-        paintConsole(p);
-        paintCrest(p);
-        paintFrame(p, frameShape());
+        paintConsole(p, tex);
+        const QPainterPath outline = frameShape();
+        paintFrame(p, outline);
+        QPainterPathStroker border;
+        border.setWidth(40.0);
+        border.setJoinStyle(Qt::MiterJoin);
+        applyTexture(p, tex, border.createStroke(outline).intersected(outline), 0.7);
         paintFrameOrnaments(p);
+        paintCrest(p);
     }
     finish(img);
     applyOutlineAlpha(img, frameShape());

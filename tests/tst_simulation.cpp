@@ -1,6 +1,9 @@
+#include "backdrop/animatedframe.h"
 #include "window/simulation.h"
 #include "window/updaterform.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -118,6 +121,7 @@ private slots:
     void noticeOnStoppedDownload_data();
     void noticeOnStoppedDownload();
     void minimiseAndClose();
+    void settingsButtonOpensDialogOnWindow();
 };
 
 void TestSimulation::demoCycle_data()
@@ -623,6 +627,35 @@ void TestSimulation::minimiseAndClose()
 
     f.ui.btnExit->click();
     QVERIFY(!f.window.isVisible());
+}
+
+void TestSimulation::settingsButtonOpensDialogOnWindow()
+{
+    SimulatedForm f;
+    // The handler holds the backdrop pointer by reference, so it sees the
+    // backdrop that start-up looks up after the controls exist.
+    f.animFrame = new SarnovaAnimatedFrame(f.ui.centralWidget, QStringLiteral(":/sarnova_tesmire/background-v1.png"),
+                                           QColor(QStringLiteral("#edbc74")), QRectF(645, 844, 290, 68),
+                                           QPointF(365, 285));
+    f.animFrame->fixedTimeMs = 1700;
+
+    // The dialog lives only inside the click, so look at it from there.
+    bool sawDialog = false;
+    QWidget *dialogParent = nullptr;
+    QTimer::singleShot(0, [&sawDialog, &dialogParent] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        sawDialog = true;
+        dialogParent = dialog->parentWidget();
+        dialog->close();
+    });
+    f.ui.btnOpenConfigDlg->click();
+
+    QVERIFY(sawDialog);
+    QCOMPARE(dialogParent, &f.window);
+    QCOMPARE(f.animFrame->fixedTimeMs, 1700); // closed without accepting
+    QCOMPARE(f.ui.lblUpdateMsg1->text(), checkingText);
 }
 
 QTEST_MAIN(TestSimulation)

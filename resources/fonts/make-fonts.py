@@ -43,9 +43,9 @@ def debian_file(work, package, pattern):
 
 def make_tahoma(work):
     src = debian_file(work, "fonts-dejavu-core", "usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
-    font = TTFont(src)
+    # keep the source's timestamps so that reruns give the same bytes
+    font = TTFont(src, recalcTimestamp=False)
     name = font["name"]
-    version = name.getDebugName(5) or "Version 2.37"
     # Every naming record that identifies the face is replaced; copyright,
     # version, licence and URL records stay as DejaVu wrote them.
     identity = {
@@ -58,11 +58,7 @@ def make_tahoma(work):
         17: "Bold",
     }
     keep = {0, 5, 7, 8, 9, 10, 11, 12, 13, 14, 19}
-    records = []
-    for rec in name.names:
-        if rec.nameID in identity or rec.nameID in keep:
-            records.append(rec)
-    name.names = [r for r in records if r.nameID in keep]
+    name.names = [r for r in name.names if r.nameID in keep]
     for nid, text in sorted(identity.items()):
         name.setName(text, nid, 3, 1, 0x409)
         name.setName(text, nid, 1, 0, 0)
@@ -76,10 +72,8 @@ def make_tahoma(work):
     os2.usWeightClass = 700
     os2.fsSelection = (os2.fsSelection | 0x20) & ~0x41  # BOLD on, ITALIC/REGULAR off
     font["head"].macStyle = (font["head"].macStyle | 0x1) & ~0x2
-    font["post"].isFixedPitch = 0
-    del version
     font.save(os.path.join(OUT, "TAHOMABD.TTF"))
-    return os.path.join(os.path.dirname(src), "..", "..", "..", "doc", "fonts-dejavu-core")
+    return os.path.join(work, "fonts-dejavu-core", "usr", "share", "doc", "fonts-dejavu-core")
 
 
 def make_display(work):
@@ -103,7 +97,6 @@ def make_philosopher(work):
     charstrings = {}
     metrics = {}
     cmap = {}
-    drawn = {}  # glyph name -> (font index, source glyph name)
 
     def add_glyph(index, gname):
         font = subsets[index]
@@ -120,8 +113,8 @@ def make_philosopher(work):
         if name not in charstrings:
             charstrings[name] = cs
             metrics[name] = font["hmtx"][gname]
-            order.append(name) if name != ".notdef" else None
-            drawn[name] = (index, gname)
+            if name != ".notdef":
+                order.append(name)
         return name
 
     add_glyph(0, ".notdef")
@@ -167,6 +160,9 @@ def make_philosopher(work):
     fb.setupPost()
     fb.font["head"].macStyle = 0x1
     fb.font["head"].fontRevision = base["head"].fontRevision
+    fb.font["head"].created = base["head"].created
+    fb.font["head"].modified = base["head"].modified
+    fb.font.recalcTimestamp = False
     fb.save(os.path.join(OUT, "Philosopher-Bold.otf"))
     return os.path.join(work, "package", "LICENSE")
 
@@ -176,10 +172,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o755)  # apt-get download drops privileges to _apt
         dejavu_doc = make_tahoma(work)
-        shutil.copyfile(os.path.join(work, "fonts-dejavu-core", "usr", "share", "doc",
-                                     "fonts-dejavu-core", "copyright"),
-                        os.path.join(OUT, "LICENSE-DejaVu.txt"))
-        del dejavu_doc
+        shutil.copyfile(os.path.join(dejavu_doc, "copyright"), os.path.join(OUT, "LICENSE-DejaVu.txt"))
         comfortaa_doc = make_display(work)
         shutil.copyfile(os.path.join(comfortaa_doc, "copyright"),
                         os.path.join(OUT, "LICENSE-OFL-Comfortaa.txt"))

@@ -111,7 +111,7 @@ QImage paintThemeIcon()
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipRect(QRect(12, 12, 232, 232));
         // rounded badge with a moonlit field
-        const QRectF badge(16.0, 16.0, 224.0, 224.0);
+        const QRectF badge(24.0, 22.0, 208.0, 208.0);
         QPainterPath shape = chamferedRect(badge, 34.0);
         QRadialGradient sky(QPointF(128.0, 100.0), 170.0);
         sky.setColorAt(0.0, QColor(0xb0, 0x34, 0x22));
@@ -129,7 +129,7 @@ QImage paintThemeIcon()
         p.setBrush(moon);
         p.drawEllipse(QPointF(128.0, 96.0), 70.0, 70.0);
         p.restore();
-        drawEmblem(p, QRectF(38.0, 34.0, 180.0, 180.0));
+        drawEmblem(p, QRectF(44.0, 36.0, 168.0, 168.0));
     }
     return unpremultiplied(img);
 }

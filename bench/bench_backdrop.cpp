@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 // One backdrop frame at the window's size, against the cheapest thing a
@@ -18,25 +17,12 @@ private slots:
     void imageConversionFloor();
 
 private:
-    QTemporaryDir dir;
-    QString artworkPath;
+    const QString artworkPath = QStringLiteral(":/sarnova_tesmire/background-v1.png");
 };
 
 void BenchBackdrop::initTestCase()
 {
-    artworkPath = QStringLiteral(":/sarnova_tesmire/background-v1.png");
-    if (!QFile::exists(artworkPath)) {
-        // Stand-in of the artwork's size: opaque inside, transparent margin.
-        QImage image(1536, 1024, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        for (int y = 24; y < 1000; ++y) {
-            for (int x = 24; x < 1512; ++x)
-                image.setPixel(x, y, qRgba(x % 256, y % 256, 120, 255));
-        }
-        artworkPath = dir.filePath(QStringLiteral("artwork.png"));
-        QVERIFY(image.save(artworkPath));
-        qInfo("built-in artwork missing; using a generated stand-in");
-    }
+    QVERIFY(QFile::exists(artworkPath));
 }
 
 void BenchBackdrop::frame()

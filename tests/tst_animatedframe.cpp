@@ -237,8 +237,7 @@ void TestAnimatedFrame::frames_data()
 void TestAnimatedFrame::frames()
 {
     QFETCH(QString, path);
-    if (!QFile::exists(path))
-        QSKIP("built-in artwork not available in this build");
+    QVERIFY2(QFile::exists(path), qPrintable(path));
 
     SarnovaAnimatedFrame frame(nullptr, path, Accent, ButtonRect, RingCentre);
     frame.resize(960, 640);

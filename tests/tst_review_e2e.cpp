@@ -1,0 +1,105 @@
+// The review run of the real program, started the way a reviewer starts it.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_ReviewEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reviewRun();
+    void reportPathIsDirectory();
+
+private:
+    int runProgram(const QString &outputDir, QProcess &process);
+};
+
+int tst_ReviewEndToEnd::runProgram(const QString &outputDir, QProcess &process)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BREVANT_REVIEW_OUTPUT"), outputDir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(SARNOVA_PREVIEW_EXE), {QStringLiteral("--brevant-review")});
+    if (!process.waitForFinished(120000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+void tst_ReviewEndToEnd::reviewRun()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString out = tmp.filePath(QStringLiteral("new/review"));
+    QProcess process;
+    QCOMPARE(runProgram(out, process), 0);
+
+    QStringList expectedFrames;
+    for (int i = 0; i < 24; ++i)
+        expectedFrames << QStringLiteral("frame-%1.png").arg(i, 3, 10, QLatin1Char('0'));
+    QCOMPARE(QDir(out).entryList({QStringLiteral("frame-*.png")}, QDir::Files, QDir::Name), expectedFrames);
+
+    const QImage first = QImage(out + QStringLiteral("/frame-000.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!first.isNull());
+    QCOMPARE(QImage(out + QStringLiteral("/snapshot.png")).convertToFormat(QImage::Format_ARGB32), first);
+    QCOMPARE(QImage(out + QStringLiteral("/window-icon.png")).size(), QSize(64, 64));
+
+    QFile file(out + QStringLiteral("/runtime.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll();
+    QStringList keys;
+    const QRegularExpression member(QStringLiteral("^    \"([^\"]+)\":"));
+    for (const QString &line : QString::fromUtf8(json).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = member.match(line);
+        if (m.hasMatch())
+            keys << m.captured(1);
+    }
+    QCOMPARE(keys, (QStringList{QStringLiteral("background_animated"), QStringLiteral("background_unique_frames"),
+                                QStringLiteral("font_families"), QStringLiteral("font_missing"),
+                                QStringLiteral("font_ok"), QStringLiteral("frames"), QStringLiteral("news_ok"),
+                                QStringLiteral("news_snippet"), QStringLiteral("visible_texts"),
+                                QStringLiteral("window_icon")}));
+
+    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    QCOMPARE(report.value(QStringLiteral("frames")).toInt(), 24);
+    QCOMPARE(report.value(QStringLiteral("background_animated")).toBool(), true);
+    QVERIFY(report.value(QStringLiteral("background_unique_frames")).toInt() >= 2);
+    QVERIFY2(report.value(QStringLiteral("font_ok")).toBool(),
+             QJsonDocument(report.value(QStringLiteral("font_missing")).toArray()).toJson().constData());
+    QCOMPARE(report.value(QStringLiteral("news_ok")).toBool(), true);
+    const QString snippet = report.value(QStringLiteral("news_snippet")).toString();
+    QVERIFY(!snippet.isEmpty() && snippet.size() <= 120);
+    QCOMPARE(report.value(QStringLiteral("window_icon")).toBool(), true);
+    QVERIFY(report.value(QStringLiteral("font_families")).toArray().contains(QStringLiteral("Tahoma")));
+
+    QStringList texts;
+    for (const QJsonValue &v : report.value(QStringLiteral("visible_texts")).toArray())
+        texts << v.toString();
+    for (const QString &text : {QStringLiteral("Bắt Đầu"), QStringLiteral("Cấu Hình"),
+                                QStringLiteral("CỬA SỔ GAME LỚN"), QStringLiteral("Auto PK")})
+        QVERIFY2(texts.contains(text), qPrintable(text));
+}
+
+void tst_ReviewEndToEnd::reportPathIsDirectory()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("runtime.json")));
+    QProcess process;
+    QCOMPARE(runProgram(tmp.path(), process), 4);
+    QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("frame-*.png")}, QDir::Files).size(), 24);
+    QVERIFY(QFileInfo(tmp.filePath(QStringLiteral("runtime.json"))).isDir());
+}
+
+QTEST_GUILESS_MAIN(tst_ReviewEndToEnd)
+#include "tst_review_e2e.moc"

@@ -1,18 +1,17 @@
 // One review capture step on a window of the launcher's size: grab, convert
-// to 32-bit ARGB, encode as PNG, mask the controls and hash. The review
+// to 32-bit ARGB, save as PNG, mask the controls and hash. The review
 // takes one every 120 ms, so a step has to stay well below that.
 
 #include "backdrop/animatedframe.h"
+#include "review/framecapture.h"
 
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegion>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class bench_Capture : public QObject
@@ -24,16 +23,16 @@ private slots:
     void captureStep();
     // The step's parts, to see where its time goes.
     void grabAndConvert();
-    void encodePng();
+    void savePng();
     void maskAndHash();
 
 private:
     QImage capture();
-    static QByteArray encode(const QImage &image);
-    QByteArray maskedDigest(const QImage &image) const;
+    QString framePath() const;
 
     QWidget window;
     QRegion mask;
+    QTemporaryDir outputDir;
 };
 
 void bench_Capture::initTestCase()
@@ -75,43 +74,24 @@ void bench_Capture::initTestCase()
 
 QImage bench_Capture::capture()
 {
-    return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return grabReviewFrame(&window);
 }
 
-QByteArray bench_Capture::encode(const QImage &image)
+QString bench_Capture::framePath() const
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
-QByteArray bench_Capture::maskedDigest(const QImage &image) const
-{
-    QImage masked = image.copy();
-    {
-        QPainter painter(&masked);
-        painter.setClipRegion(mask, Qt::ReplaceClip);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(masked.rect(), Qt::transparent);
-    }
-    return QCryptographicHash::hash(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(masked.constBits()),
-                                    int(masked.sizeInBytes())),
-            QCryptographicHash::Sha256);
+    return outputDir.filePath(QStringLiteral("frame-000.png"));
 }
 
 void bench_Capture::captureStep()
 {
-    QByteArray png;
+    bool saved = false;
     QByteArray digest;
     QBENCHMARK {
         const QImage image = capture();
-        png = encode(image);
-        digest = maskedDigest(image);
+        saved = saveReviewFrame(image, framePath());
+        digest = maskedFrameDigest(image, mask);
     }
-    QVERIFY(!png.isEmpty());
+    QVERIFY(saved);
     QCOMPARE(digest.size(), 32);
 }
 
@@ -124,14 +104,14 @@ void bench_Capture::grabAndConvert()
     QCOMPARE(image.size(), QSize(960, 640));
 }
 
-void bench_Capture::encodePng()
+void bench_Capture::savePng()
 {
     const QImage image = capture();
-    QByteArray png;
+    bool saved = false;
     QBENCHMARK {
-        png = encode(image);
+        saved = saveReviewFrame(image, framePath());
     }
-    QVERIFY(!png.isEmpty());
+    QVERIFY(saved);
 }
 
 void bench_Capture::maskAndHash()
@@ -139,7 +119,7 @@ void bench_Capture::maskAndHash()
     const QImage image = capture();
     QByteArray digest;
     QBENCHMARK {
-        digest = maskedDigest(image);
+        digest = maskedFrameDigest(image, mask);
     }
     QCOMPARE(digest.size(), 32);
 }

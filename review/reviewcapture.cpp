@@ -1,17 +1,16 @@
 #include "review/reviewcapture.h"
 
+#include "review/framecapture.h"
 #include "review/textcheck.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSaveFile>
@@ -93,29 +92,20 @@ void BrevantPreviewReview::captureFrame()
         timeline.append(entry);
     }
 
-    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = grabReviewFrame(window);
     const QString framePath =
             outputDir + QStringLiteral("/frame-%1.png").arg(frameIndex, 3, 10, QLatin1Char('0'));
-    if (!image.save(framePath)) {
+    if (!saveReviewFrame(image, framePath)) {
         QCoreApplication::exit(3);
         return;
     }
 
     // Blank the controls so that changing texts and bars do not count as a
     // moving background.
-    QImage masked = image.copy();
-    {
-        QPainter painter(&masked);
-        painter.setClipRegion(maskRegion, Qt::ReplaceClip);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(masked.rect(), Qt::transparent);
-    }
-    const QByteArray pixels = QByteArray::fromRawData(
-            reinterpret_cast<const char *>(masked.constBits()), int(masked.sizeInBytes()));
-    frameHashes.insert(QCryptographicHash::hash(pixels, QCryptographicHash::Sha256));
+    frameHashes.insert(maskedFrameDigest(image, maskRegion));
 
     if (frameIndex == 0)
-        image.save(outputDir + QStringLiteral("/snapshot.png"));
+        saveReviewFrame(image, outputDir + QStringLiteral("/snapshot.png"));
 
     ++frameIndex;
 

@@ -1,4 +1,5 @@
 #include "backdrop/animatedframe.h"
+#include "paintcounter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,21 +22,6 @@ static const QRect HoleInImage(235, 115, 46, 55);
 static const QRect HoleInteriorInWidget(297, 148, 51, 61);
 // Just right of the hole, inside orb 0 at instant 0.
 static const QPoint OrbBesideHole(356, 178);
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Catches warnings while it exists.
 class WarningCatcher

@@ -1,6 +1,7 @@
 #include "backdrop/animatedframe.h"
 #include "window/configdialog.h"
 #include "window/updaterform.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,21 +15,6 @@
 #include <QtTest>
 
 #include <functional>
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // What the dialog showed when it opened.
 struct Opened

@@ -165,6 +165,10 @@ void TestNewsPanel::builtInPageIsStyled()
 
     const QWebElementCollection links = frame()->findAllElements(QStringLiteral("li a"));
     QCOMPARE(links.count(), 3);
+    const QStringList dates = {QStringLiteral("20/11"), QStringLiteral("19/11"), QStringLiteral("18/11")};
+    const QStringList titles = {QStringLiteral("Khai mở chiến trường Sarnova"),
+                                QStringLiteral("Sự kiện tranh bá orvath"),
+                                QStringLiteral("Cẩm nang tân thủ xuất chiến")};
     const QStringList summaries = {QStringLiteral("Sẵn sàng bước vào chiến trường mới."),
                                    QStringLiteral("Tham gia sự kiện, nhận quà và vinh danh."),
                                    QStringLiteral("Chuẩn bị trang bị và hành trang xuất chiến.")};
@@ -173,6 +177,15 @@ void TestNewsPanel::builtInPageIsStyled()
         QCOMPARE(inLink.count(), 1);
         QCOMPARE(inLink.at(0).toPlainText(), summaries.at(i));
         QCOMPARE(links.at(i).attribute(QStringLiteral("href")), QStringLiteral("demo:%1").arg(i + 1));
+
+        // Date, title and summary, in that order, are the link's only children.
+        QStringList childClasses;
+        for (QWebElement child = links.at(i).firstChild(); !child.isNull(); child = child.nextSibling())
+            childClasses << child.attribute(QStringLiteral("class"));
+        QCOMPARE(childClasses, (QStringList{QStringLiteral("date"), QStringLiteral("title"),
+                                            QStringLiteral("news-summary")}));
+        QCOMPARE(links.at(i).findFirst(QStringLiteral(".date")).toPlainText(), dates.at(i));
+        QCOMPARE(links.at(i).findFirst(QStringLiteral(".title")).toPlainText(), titles.at(i));
     }
 
     QVERIFY(frame()->toPlainText().contains(QStringLiteral("Khai mở")));

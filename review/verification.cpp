@@ -155,8 +155,11 @@ int runVerification(const PreviewSession &session)
 
     recordCheck(QStringLiteral("drag"), dragMovesWindow(window));
 
-    const BackdropComparison comparison =
-        compareBackdropRenders(renderBackdropAt(session.animFrame, 0), renderBackdropAt(session.animFrame, 1700));
+    // Two statements: the order in which function arguments are evaluated is
+    // unspecified, and the backdrop must end held at the later instant.
+    const QImage early = renderBackdropAt(session.animFrame, 0);
+    const QImage late = renderBackdropAt(session.animFrame, 1700);
+    const BackdropComparison comparison = compareBackdropRenders(early, late);
     recordCheck(QStringLiteral("animationChangesPixels"), comparison.changedPixels > 100);
     report.insert(QStringLiteral("changedPixels"), comparison.changedPixels);
     recordCheck(QStringLiteral("animationPreservesAlpha"), comparison.alphaPreserved);

@@ -8,6 +8,22 @@
 #include <QWebView>
 #include <QtTest>
 
+// Counts the mouse presses that reach a widget (application-wide filters,
+// such as the window's, run before it).
+class PressRecorder : public QObject
+{
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+};
+
 // Drives the window's application-wide drag filter with synthetic mouse
 // events, delivered the way the verification run delivers them.
 class DemoWindowTest : public QObject
@@ -124,8 +140,12 @@ void DemoWindowTest::leftPressStartsDragOnPassiveArea()
     const QPoint start = window->pos();
     const QPoint at(3, 3);
     const QPoint pressedAt = widget->mapToGlobal(at);
+    PressRecorder recorder;
+    widget->installEventFilter(&recorder);
 
+    // The press is consumed: the widget under the pointer never sees it.
     send(widget, QEvent::MouseButtonPress, at, pressedAt, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(recorder.presses, 0);
     send(widget, QEvent::MouseMove, at, pressedAt + QPoint(35, 24), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(window->pos(), start + QPoint(35, 24));
     // The offset is fixed at the press: the window follows the pointer, not the sum of moves.
@@ -160,8 +180,11 @@ void DemoWindowTest::pressesThatNeverDrag()
     QVERIFY(widget);
     const QPoint start = window->pos();
     const auto mouseButton = Qt::MouseButton(button);
+    PressRecorder recorder;
+    widget->installEventFilter(&recorder);
 
     send(widget, QEvent::MouseButtonPress, QPoint(5, 5), mouseButton, mouseButton);
+    QCOMPARE(recorder.presses, 1);
     send(widget, QEvent::MouseMove, QPoint(40, 29), Qt::NoButton, mouseButton | Qt::LeftButton);
     send(widget, QEvent::MouseButtonRelease, QPoint(40, 29), mouseButton, Qt::NoButton);
     QCOMPARE(window->pos(), start);

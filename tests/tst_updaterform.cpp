@@ -27,69 +27,69 @@ struct TextStep
 
 const TextStep textSteps[] = {
     {1, nullptr, WindowTitle, "Sarnova Orvath · Tesmire"},
-    {2, "centralWidget", StyleSheet, 
+    {2, "centralWidget", StyleSheet,
      "QWidget#centralWidget{background:transparent;border:0;}"
      " QLabel{background:transparent;color:#fff1cf;}"},
     {3, "lblUpdateMsg2", StyleSheet, "background:transparent;color:#f6e9d1;font:12px Tahoma;"},
     {4, "lblUpdateMsg2", LabelText, ""},
-    {5, "btnStartGame", StyleSheet, 
+    {5, "btnStartGame", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#50310b;font:bold 23px \"Times New Roman\";}"
      "QPushButton:hover{background:rgba(255,246,180,30);border-radius:10px;}"
      "QPushButton:pressed{padding-top:3px;background:rgba(0,0,0,25);}"},
     {6, "btnStartGame", ButtonText, "Bắt Đầu"},
     {7, "lblUpdateMsg1", StyleSheet, "background:transparent;color:#f6e9d1;font:bold 13px Tahoma;"},
     {8, "lblUpdateMsg1", LabelText, ""},
-    {9, "btnStartStop", StyleSheet, 
+    {9, "btnStartStop", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#f6e9d1;font:bold 18px \"Times New Roman\";}"
      "QPushButton:hover{background:rgba(255,246,180,30);border-radius:10px;}"
      "QPushButton:pressed{padding-top:3px;background:rgba(0,0,0,25);}"},
     {10, "btnStartStop", ButtonText, "Chạy Lại"},
-    {11, "btnExit", StyleSheet, 
+    {11, "btnExit", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#fff2c3;font:bold 19px Tahoma;}"
      "QPushButton:hover{color:white;background:rgba(210,225,170,40);border-radius:6px;}"},
     {12, "btnExit", ButtonText, "×"},
     {13, "webView", StyleSheet, "background:transparent;border:0;"},
-    {14, "btnHide", StyleSheet, 
+    {14, "btnHide", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#fff2c3;font:bold 19px Tahoma;}"
      "QPushButton:hover{color:white;background:rgba(210,225,170,40);border-radius:6px;}"},
     {15, "btnHide", ButtonText, "−"},
-    {16, "btnBatAuto", StyleSheet, 
+    {16, "btnBatAuto", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#f6e9d1;font:bold 18px \"Times New Roman\";}"
      "QPushButton:hover{background:rgba(255,246,180,30);border-radius:10px;}"
      "QPushButton:pressed{padding-top:3px;background:rgba(0,0,0,25);}"},
     {17, "btnBatAuto", ButtonText, "Auto Train"},
-    {18, "downloadProgress_Total", StyleSheet, 
+    {18, "downloadProgress_Total", StyleSheet,
      "QProgressBar{background:transparent;border:0;color:transparent;}"
      "QProgressBar::chunk{background:#edbc74;border-radius:3px;}"},
     {19, "downloadProgress_Total", BarFormat, "%p%"},
-    {20, "downloadProgress_Current", StyleSheet, 
+    {20, "downloadProgress_Current", StyleSheet,
      "QProgressBar{background:transparent;border:0;color:transparent;}"
      "QProgressBar::chunk{background:#84edce;border-radius:3px;}"},
     {21, "downloadProgress_Current", BarFormat, "%p%"},
-    {22, "rbtnResolution1024", StyleSheet, 
+    {22, "rbtnResolution1024", StyleSheet,
      "QRadioButton{background:transparent;color:#f6e9d1;font:bold 14px Tahoma;spacing:7px;}"
      "QRadioButton::indicator{width:14px;height:14px;border:1px solid #edbc74;border-radius:8px;background:#251d18;}"
      "QRadioButton::indicator:checked{background:#edbc74;}"},
     {23, "rbtnResolution1024", ButtonText, "CỬA SỔ GAME LỚN"},
-    {24, "rbtnResolution800", StyleSheet, 
+    {24, "rbtnResolution800", StyleSheet,
      "QRadioButton{background:transparent;color:#f6e9d1;font:bold 14px Tahoma;spacing:7px;}"
      "QRadioButton::indicator{width:14px;height:14px;border:1px solid #edbc74;border-radius:8px;background:#251d18;}"
      "QRadioButton::indicator:checked{background:#edbc74;}"},
     {25, "rbtnResolution800", ButtonText, "CỬA SỔ GAME NHỎ"},
-    {26, "btnOpenConfigDlg", StyleSheet, 
+    {26, "btnOpenConfigDlg", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#f6e9d1;font:bold 18px \"Times New Roman\";}"
      "QPushButton:hover{background:rgba(255,246,180,30);border-radius:10px;}"
      "QPushButton:pressed{padding-top:3px;background:rgba(0,0,0,25);}"},
     {27, "btnOpenConfigDlg", ButtonText, "Cấu Hình"},
     {28, "toolButton_fan_1", LabelText, ""},
-    {29, "lblCurrentProcess", StyleSheet, 
+    {29, "lblCurrentProcess", StyleSheet,
      "QPushButton{color:#dfc78f;border:0;background:transparent;text-align:left;font:12px Tahoma;}"},
     {30, "lblCurrentProcess", ButtonText, "Hiện tại"},
-    {31, "lblTotalProcess", StyleSheet, 
+    {31, "lblTotalProcess", StyleSheet,
      "QPushButton{color:#dfc78f;border:0;background:transparent;text-align:left;font:12px Tahoma;}"},
     {32, "lblTotalProcess", ButtonText, "Toàn bộ"},
     {33, "label", LabelText, ""},
-    {34, "btnOpenAutoPK", StyleSheet, 
+    {34, "btnOpenAutoPK", StyleSheet,
      "QPushButton{background:transparent;border:0;color:#f6e9d1;font:bold 18px \"Times New Roman\";}"
      "QPushButton:hover{background:rgba(255,246,180,30);border-radius:10px;}"
      "QPushButton:pressed{padding-top:3px;background:rgba(0,0,0,25);}"},
@@ -107,18 +107,18 @@ const TextStep textSteps[] = {
     {46, "ovkTitle", LabelText, "HOÀNG KIM"},
     {47, "ovkTitle", StyleSheet, "color:#e6bd68;background:transparent;font:bold 28px \"Times New Roman\";"},
     {48, "ovkSubtitle", LabelText, ""},
-    {49, "ovkSubtitle", StyleSheet, 
+    {49, "ovkSubtitle", StyleSheet,
      "color:#6e3427;font:bold 44px \"Times New Roman\";background:transparent;"},
     {50, "ovkTagline", LabelText, ""},
     {51, "ovkTagline", StyleSheet, "color:#405b5b;font:11px Tahoma;background:transparent;"},
     {52, "ovkNewsHeading", LabelText, "TIN TỨC"},
-    {53, "ovkNewsHeading", StyleSheet, 
+    {53, "ovkNewsHeading", StyleSheet,
      "color:#ffe8ac;background:transparent;font:bold 17px \"Times New Roman\";"},
     {54, "ovkUpdateHeading", LabelText, ""},
-    {55, "ovkUpdateHeading", StyleSheet, 
+    {55, "ovkUpdateHeading", StyleSheet,
      "QLabel{color:#d8b574;font:bold 17px \"Times New Roman\";background:transparent;}"},
     {56, "lblThemeTitle", LabelText, "SARNOVA ORVATH"},
-    {57, "lblThemeTitle", StyleSheet, 
+    {57, "lblThemeTitle", StyleSheet,
      "background:transparent;color:#f8e3ba;font:bold 20px \"Times New Roman\";"},
     {58, "lblThemeSubtitle", LabelText, "TESMIRE · ver_1"},
     {59, "lblThemeSubtitle", StyleSheet, "background:transparent;color:#f8e3ba;font:11px Tahoma;"},

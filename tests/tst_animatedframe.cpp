@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 static const QString ArtworkPath = QStringLiteral(":/sarnova_tesmire/background-v1.png");
 static const QColor Accent(QStringLiteral("#edbc74"));
 static const QRectF ButtonRect(645.0, 844.0, 290.0, 68.0);
@@ -118,6 +120,8 @@ private slots:
     void frames_data();
     void frames();
     void transparentPixelsStayEmpty();
+    void effectColoursOverFlatArtwork_data();
+    void effectColoursOverFlatArtwork();
     void partialRepaintMatchesFullFrame();
     void grabbedWidgetKeepsAlpha();
     void resizeRebuildsCache();
@@ -268,6 +272,43 @@ void TestAnimatedFrame::transparentPixelsStayEmpty()
     QVERIFY2(std::abs(lit.red() - bare.red()) + std::abs(lit.green() - bare.green())
                      + std::abs(lit.blue() - bare.blue()) > 10,
              qPrintable(lit.name() + QLatin1Char(' ') + bare.name()));
+}
+
+void TestAnimatedFrame::effectColoursOverFlatArtwork_data()
+{
+    // Colours worked out by hand from the effects' gradients over a flat,
+    // opaque grey (100, 100, 100) artwork at 960 x 640: they catch a wrong
+    // stop colour or alpha, which the geometry and alpha checks cannot.
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("orb 0 at 0 ms") << 0 << QPoint(350, 177) << QColor(180, 161, 149);
+    QTest::newRow("button glow and sheen at 0 ms") << 0 << QPoint(493, 548) << QColor(122, 121, 110);
+    QTest::newRow("untouched at 0 ms") << 0 << QPoint(900, 100) << QColor(100, 100, 100);
+    QTest::newRow("upper sheen at 1700 ms") << 1700 << QPoint(581, 90) << QColor(113, 116, 114);
+    QTest::newRow("button sheen at 1700 ms") << 1700 << QPoint(467, 548) << QColor(149, 148, 133);
+}
+
+void TestAnimatedFrame::effectColoursOverFlatArtwork()
+{
+    QFETCH(int, ms);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, expected);
+
+    const QString path = dir.filePath(QStringLiteral("flat.png"));
+    if (!QFile::exists(path)) {
+        QImage flat(1536, 1024, QImage::Format_ARGB32);
+        flat.fill(qRgb(100, 100, 100));
+        QVERIFY(flat.save(path));
+    }
+    SarnovaAnimatedFrame frame(nullptr, path, Accent, ButtonRect, RingCentre);
+    frame.resize(960, 640);
+    const QColor actual = renderAt(frame, ms).pixelColor(at);
+    const int distance = std::max({std::abs(actual.red() - expected.red()),
+                                   std::abs(actual.green() - expected.green()),
+                                   std::abs(actual.blue() - expected.blue())});
+    QVERIFY2(distance <= 2, qPrintable(actual.name() + QStringLiteral(" instead of ") + expected.name()));
+    QCOMPARE(actual.alpha(), 255);
 }
 
 void TestAnimatedFrame::partialRepaintMatchesFullFrame()

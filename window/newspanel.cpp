@@ -95,9 +95,10 @@ void applyNewsStyle(QWebView *view, const QString &resourceDir)
 
     // A missing style sheet leaves the text empty: the page is then restyled
     // without it but still gets its heading and summaries.
+    QString newsCss;
     QFile cssFile(resourceDir + QStringLiteral("/news.css"));
-    cssFile.open(QIODevice::ReadOnly);
-    const QString newsCss = QString::fromUtf8(cssFile.readAll());
+    if (cssFile.open(QIODevice::ReadOnly))
+        newsCss = QString::fromUtf8(cssFile.readAll());
 
     const NewsStyleInjector injectNewsStyle(view, newsCss);
     QObject::connect(view, &QWebView::loadFinished, view, injectNewsStyle);

@@ -249,6 +249,25 @@ QPainterPath deadTree(double x, double y, double h, double lean, std::uint32_t s
     return path;
 }
 
+// A silhouette filled with a vertical gradient from top to bottom colour,
+// its edges lit by the given pen: the outline, shifted by offset and clipped
+// to the shape, shows as a thin rim on the sides facing away from offset.
+void paintLitSilhouette(QPainter &p, const QPainterPath &shape, double y0, double y1, const QColor &top,
+                        const QColor &bottom, const QPen &rim, const QPointF &offset)
+{
+    QLinearGradient fill(0.0, y0, 0.0, y1);
+    fill.setColorAt(0.0, top);
+    fill.setColorAt(1.0, bottom);
+    p.setBrush(fill);
+    p.drawPath(shape);
+    p.save();
+    p.setClipPath(shape);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(rim);
+    p.drawPath(shape.translated(offset));
+    p.restore();
+}
+
 void paintLandscape(QPainter &p)
 {
     p.setPen(Qt::NoPen);
@@ -275,18 +294,9 @@ void paintLandscape(QPainter &p)
     // castle on the middle ridge
     const QPainterPath keep = castle();
     QPainterPath mid = ridge(30.0, 660.0, 700.0, 90.0, 90.0, 409u, 900.0).united(keep);
-    QLinearGradient midFill(0.0, 460.0, 0.0, 840.0);
-    midFill.setColorAt(0.0, QColor(0x2a, 0x0a, 0x0a));
-    midFill.setColorAt(1.0, QColor(0x14, 0x05, 0x05));
-    p.setBrush(midFill);
-    p.drawPath(mid);
     // rim light from the moon on the left-facing edges
-    p.save();
-    p.setClipPath(mid);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 150, 90, 150), 2.2));
-    p.drawPath(mid.translated(1.6, 1.2));
-    p.restore();
+    paintLitSilhouette(p, mid, 460.0, 840.0, QColor(0x2a, 0x0a, 0x0a), QColor(0x14, 0x05, 0x05),
+                       QPen(QColor(255, 150, 90, 150), 2.2), QPointF(1.6, 1.2));
     // lit windows
     XorShift32 rng(0xca57u);
     for (int i = 0; i < 14; ++i) {
@@ -308,17 +318,8 @@ void paintLandscape(QPainter &p)
     QPainterPath trees = deadTree(140.0, 760.0, 120.0, -0.12, 7u);
     trees.addPath(deadTree(612.0, 770.0, 90.0, 0.15, 13u));
     trees.setFillRule(Qt::WindingFill);
-    QLinearGradient nearFill(0.0, 640.0, 0.0, 900.0);
-    nearFill.setColorAt(0.0, QColor(0x16, 0x06, 0x06));
-    nearFill.setColorAt(1.0, QColor(0x08, 0x03, 0x03));
-    p.setBrush(nearFill);
-    p.drawPath(nearLeft);
-    p.save();
-    p.setClipPath(nearLeft);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 110, 60, 120), 1.6));
-    p.drawPath(nearLeft.translated(1.2, 1.4));
-    p.restore();
+    paintLitSilhouette(p, nearLeft, 640.0, 900.0, QColor(0x16, 0x06, 0x06), QColor(0x08, 0x03, 0x03),
+                       QPen(QColor(255, 110, 60, 120), 1.6), QPointF(1.2, 1.4));
     p.setBrush(QColor(0x0a, 0x03, 0x03));
     p.drawPath(trees);
 

@@ -1,0 +1,29 @@
+#ifndef SARNOVA_WHOLEFILE_H
+#define SARNOVA_WHOLEFILE_H
+
+#include <QByteArray>
+
+class QImage;
+class QString;
+
+// Every file the review modes leave behind goes through here, so that a
+// full disk or a killed run never leaves a truncated report or picture
+// under the real name.
+
+// Writes bytes to path whole or not at all. They go to a temporary file
+// beside the target, which replaces it only once every byte was written and
+// flushed; on failure an earlier file of that name is left as it was. A
+// directory that takes no new file but holds a writable target gets the
+// target rewritten in place instead, as a plain write would. Returns true
+// when the file now holds exactly bytes.
+bool writeFileWhole(const QString &path, const QByteArray &bytes);
+
+// The image encoded as PNG in memory; quality only picks the compression
+// level (-1 is the default). Empty when the image cannot be encoded.
+QByteArray encodePng(const QImage &image, int quality = -1);
+
+// The image as a PNG file, encoded first and then written whole; false when
+// it could not be encoded or written.
+bool writePngWhole(const QString &path, const QImage &image, int quality = -1);
+
+#endif // SARNOVA_WHOLEFILE_H

@@ -1,9 +1,11 @@
 // One review capture step on a window of the launcher's size: grab, convert
-// to 32-bit ARGB, save as PNG, mask the controls and hash. The review
-// takes one every 120 ms, so a step has to stay well below that.
+// to 32-bit ARGB, encode as PNG, write the file whole, mask the controls and
+// hash. The review takes one every 120 ms, so a step has to stay well below
+// that.
 
 #include "backdrop/animatedframe.h"
 #include "review/framecapture.h"
+#include "review/wholefile.h"
 
 #include <QFontDatabase>
 #include <QImage>
@@ -23,7 +25,8 @@ private slots:
     void captureStep();
     // The step's parts, to see where its time goes.
     void grabAndConvert();
-    void savePng();
+    void encodePng();
+    void writeWhole();
     void maskAndHash();
 
 private:
@@ -88,7 +91,7 @@ void bench_Capture::captureStep()
     QByteArray digest;
     QBENCHMARK {
         const QImage image = capture();
-        saved = saveReviewFrame(image, framePath());
+        saved = writeFileWhole(framePath(), encodeReviewFrame(image));
         digest = maskedFrameDigest(image, mask);
     }
     QVERIFY(saved);
@@ -104,12 +107,22 @@ void bench_Capture::grabAndConvert()
     QCOMPARE(image.size(), QSize(960, 640));
 }
 
-void bench_Capture::savePng()
+void bench_Capture::encodePng()
 {
     const QImage image = capture();
+    QByteArray png;
+    QBENCHMARK {
+        png = encodeReviewFrame(image);
+    }
+    QVERIFY(!png.isEmpty());
+}
+
+void bench_Capture::writeWhole()
+{
+    const QByteArray png = encodeReviewFrame(capture());
     bool saved = false;
     QBENCHMARK {
-        saved = saveReviewFrame(image, framePath());
+        saved = writeFileWhole(framePath(), png);
     }
     QVERIFY(saved);
 }

@@ -1,11 +1,12 @@
 #include "review/framecapture.h"
 
+#include "review/wholefile.h"
+
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
-#include <QString>
 #include <QWidget>
 
 namespace {
@@ -23,9 +24,9 @@ QImage grabReviewFrame(QWidget *window)
     return window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-bool saveReviewFrame(const QImage &frame, const QString &path)
+QByteArray encodeReviewFrame(const QImage &frame)
 {
-    return frame.save(path, "PNG", FramePngQuality);
+    return encodePng(frame, FramePngQuality);
 }
 
 QByteArray maskedFrameDigest(const QImage &frame, const QRegion &mask)

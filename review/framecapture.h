@@ -5,7 +5,6 @@
 
 class QImage;
 class QRegion;
-class QString;
 class QWidget;
 
 // The per-frame work of the review capture, kept apart so that it can be
@@ -14,8 +13,9 @@ class QWidget;
 // The whole window as its widgets render it, as 32-bit ARGB.
 QImage grabReviewFrame(QWidget *window);
 
-// Writes the frame as a PNG file; false when it could not be saved.
-bool saveReviewFrame(const QImage &frame, const QString &path);
+// The frame encoded as PNG at the fast compression level the capture needs;
+// empty when it cannot be encoded.
+QByteArray encodeReviewFrame(const QImage &frame);
 
 // SHA-256 of the frame's pixel memory with every pixel inside mask cleared
 // to 0, so that only what lies outside the mask tells frames apart.

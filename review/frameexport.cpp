@@ -3,22 +3,49 @@
 #include "backdrop/animatedframe.h"
 #include "review/previewsession.h"
 #include "review/verification.h"
+#include "review/wholefile.h"
 #include "window/demowindow.h"
 #include "window/simulation.h"
 #include "window/updaterform.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <limits>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 constexpr int animationFrameCount = 61;
+
+// What a file created with QFile gets: read and write for all, less the
+// process's umask. A temporary file starts private to its owner, and the
+// picture should not stay that way once it is published.
+QFileDevice::Permissions newFilePermissions()
+{
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadUser | QFileDevice::WriteUser;
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (!(mask & S_IRGRP))
+        permissions |= QFileDevice::ReadGroup;
+    if (!(mask & S_IWGRP))
+        permissions |= QFileDevice::WriteGroup;
+    if (!(mask & S_IROTH))
+        permissions |= QFileDevice::ReadOther;
+    if (!(mask & S_IWOTH))
+        permissions |= QFileDevice::WriteOther;
+#endif
+    return permissions;
+}
 
 void holdBackdropAt(SarnovaAnimatedFrame *backdrop, int ms)
 {
@@ -52,7 +79,7 @@ int runAnimationFrames(const PreviewSession &session)
         pumpEvents(8);
         const QString fileName =
             QStringLiteral("animation-frames/frame-%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        if (!session.window.grab().save(fileName))
+        if (!writePngWhole(fileName, session.window.grab().toImage()))
             return 3;
     }
     return 0;
@@ -63,17 +90,26 @@ QString saveNumberedSnapshot(const QString &directory, const QByteArray &png)
     const QDir dir(directory);
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
         const QString name = QStringLiteral("SARNOVA_TESMIRE_demo_ver_%1.png").arg(n);
-        QFile file(dir.filePath(name));
-        // NewOnly fails when the name exists, so a name is never taken twice,
-        // even by two runs at the same time.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.write(png) == png.size() && file.flush())
-                return name;
-            file.remove(); // don't leave a truncated picture under a claimed number
+        const QString path = dir.filePath(name);
+        if (QFile::exists(path))
+            continue;
+
+        // The picture is written in full before it takes a number, so no
+        // run, however it ends, leaves an empty or partial numbered file.
+        QTemporaryFile picture(dir.filePath(QStringLiteral("SARNOVA_TESMIRE_demo_ver_XXXXXX.part")));
+        if (!picture.open() || picture.write(png) != png.size() || !picture.flush())
             return QString();
+        // Unlike QFile::rename, which copies over a file that appears after
+        // its own existence check, an open temporary file is renamed by the
+        // system alone and never replaces anything: when another run takes
+        // the number first, this one moves on to the next.
+        if (picture.rename(path)) {
+            picture.setAutoRemove(false);
+            QFile::setPermissions(path, newFilePermissions());
+            return name;
         }
-        if (!file.exists())
-            return QString(); // not taken, yet not creatable: the directory refuses
+        if (!QFile::exists(path))
+            return QString(); // not taken, yet the rename failed: the directory refuses
     }
     return QString();
 }
@@ -89,10 +125,8 @@ int runSnapshot(const PreviewSession &session)
     session.ui.lblUpdateMsg2->setText(QStringLiteral("Tất cả tài nguyên đã sẵn sàng"));
     pumpEvents(50);
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!session.window.grab().save(&buffer, "PNG"))
+    const QByteArray png = encodePng(session.window.grab().toImage());
+    if (png.isEmpty())
         return 1;
     return saveNumberedSnapshot(QDir::currentPath(), png).isEmpty() ? 1 : 0;
 }

@@ -25,9 +25,10 @@ struct AnimationFrameState {
 AnimationFrameState animationFrameState(int index);
 
 // Writes png into the first SARNOVA_TESMIRE_demo_ver_N.png of directory
-// that does not exist yet, claiming the name with an exclusive create so
-// that concurrent runs never write the same file. Returns the file name
-// used, or an empty string when nothing could be written.
+// that does not exist yet. The picture takes its name only once it is
+// complete, and never in place of an existing file, so that concurrent runs
+// get a number each. Returns the file name used, or an empty string when
+// nothing could be written.
 QString saveNumberedSnapshot(const QString &directory, const QByteArray &png);
 
 #endif // SARNOVA_FRAMEEXPORT_H

@@ -2,6 +2,7 @@
 
 #include "review/framecapture.h"
 #include "review/textcheck.h"
+#include "review/wholefile.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -48,9 +48,10 @@ void setupReviewMode(QWidget *window)
 BrevantPreviewReview::BrevantPreviewReview(QWidget *window)
     : QObject(window), window(window), frameIndex(0)
 {
-    if (qEnvironmentVariableIsSet("BREVANT_REVIEW_OUTPUT"))
-        outputDir = QString::fromLocal8Bit(qgetenv("BREVANT_REVIEW_OUTPUT"));
-    else
+    // An empty value counts as unset: taken as it stands it would put the
+    // files at the root of the filesystem ("/frame-000.png").
+    outputDir = qEnvironmentVariable("BREVANT_REVIEW_OUTPUT");
+    if (outputDir.isEmpty())
         outputDir = QDir::currentPath() + QStringLiteral("/brevant-review");
     // A directory that cannot be created shows up as a failed first frame.
     QDir().mkpath(outputDir);
@@ -93,9 +94,10 @@ void BrevantPreviewReview::captureFrame()
     }
 
     const QImage image = grabReviewFrame(window);
+    const QByteArray png = encodeReviewFrame(image);
     const QString framePath =
             outputDir + QStringLiteral("/frame-%1.png").arg(frameIndex, 3, 10, QLatin1Char('0'));
-    if (!saveReviewFrame(image, framePath)) {
+    if (png.isEmpty() || !writeFileWhole(framePath, png)) {
         QCoreApplication::exit(3);
         return;
     }
@@ -105,7 +107,7 @@ void BrevantPreviewReview::captureFrame()
     frameHashes.insert(maskedFrameDigest(image, maskRegion));
 
     if (frameIndex == 0)
-        saveReviewFrame(image, outputDir + QStringLiteral("/snapshot.png"));
+        writeFileWhole(outputDir + QStringLiteral("/snapshot.png"), png);
 
     ++frameIndex;
 
@@ -129,24 +131,12 @@ void BrevantPreviewReview::finish()
     const QIcon icon = window->windowIcon();
     report[QStringLiteral("window_icon")] = !icon.isNull();
     if (!icon.isNull())
-        icon.pixmap(64, 64).save(outputDir + QStringLiteral("/window-icon.png"));
+        writePngWhole(outputDir + QStringLiteral("/window-icon.png"), icon.pixmap(64, 64).toImage());
 
     // The report is the run's result: a report that is missing or cut short
-    // (a full disk, say) must not pass for a finished run. Writing through a
-    // save file leaves the report of an earlier run intact on failure; the
-    // explicit flush matters because commit() does not notice a buffered
-    // write that fails or comes up short, and would install a truncated file.
-    QSaveFile file(outputDir + QStringLiteral("/runtime.json"));
-    if (!file.open(QIODevice::WriteOnly)) {
-        QCoreApplication::exit(4);
-        return;
-    }
+    // (a full disk, say) must not pass for a finished run.
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    if (file.write(json) != json.size() || !file.flush() || !file.commit()) {
-        QCoreApplication::exit(4);
-        return;
-    }
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(writeFileWhole(outputDir + QStringLiteral("/runtime.json"), json) ? 0 : 4);
 }
 
 void BrevantPreviewReview::collectTextReport()

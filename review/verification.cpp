@@ -3,13 +3,13 @@
 #include "backdrop/animatedframe.h"
 #include "review/backdropcomparison.h"
 #include "review/previewsession.h"
+#include "review/wholefile.h"
 #include "window/demowindow.h"
 #include "window/simulation.h"
 #include "window/updaterform.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,11 +115,7 @@ int runVerification(const PreviewSession &session)
     QWebFrame *frame = ui.webView->page()->mainFrame();
     recordCheck(QStringLiteral("newsLoaded"), frame->toPlainText().contains(QStringLiteral("Khai mở")));
     report.insert(QStringLiteral("newsStyleAttempted"), ui.webView->property("newsStyleAttempted").toBool());
-    {
-        QFile html(QStringLiteral("news-rendered.html"));
-        if (html.open(QIODevice::WriteOnly))
-            html.write(frame->toHtml().toUtf8());
-    }
+    const bool htmlWritten = writeFileWhole(QStringLiteral("news-rendered.html"), frame->toHtml().toUtf8());
     recordCheck(QStringLiteral("newsStyle"), scriptHolds(frame, newsStyleCheck));
     recordCheck(QStringLiteral("newsHeadingStyled"), scriptHolds(frame, newsHeadingStyledCheck));
     recordCheck(QStringLiteral("newsNoBullets"), scriptHolds(frame, newsNoBulletsCheck));
@@ -173,10 +169,11 @@ int runVerification(const PreviewSession &session)
     recordCheck(QStringLiteral("close"), !window.isVisible());
 
     report.insert(QStringLiteral("passed"), passed);
-    {
-        QFile json(QStringLiteral("verification.json"));
-        if (json.open(QIODevice::WriteOnly))
-            json.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
-    }
+    const bool reportWritten = writeFileWhole(QStringLiteral("verification.json"),
+                                              QJsonDocument(report).toJson(QJsonDocument::Indented));
+    // Whoever reads the exit code reads the files next: a run whose files
+    // are missing or stale must not pass for a checked one.
+    if (!htmlWritten || !reportWritten)
+        return 4;
     return passed ? 0 : 2;
 }

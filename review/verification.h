@@ -9,7 +9,8 @@ void pumpEvents(int ms);
 
 // The --verify run: drives the live window through its checks, writes
 // verification.json and news-rendered.html into the working directory and
-// returns 0 when every counted check passed, else 2.
+// returns 0 when every counted check passed, else 2; 4 when either file
+// could not be written whole, whatever the checks gave.
 int runVerification(const PreviewSession &session);
 
 #endif // SARNOVA_VERIFICATION_H

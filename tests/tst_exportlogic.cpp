@@ -1,8 +1,11 @@
 #include "review/backdropcomparison.h"
 #include "review/frameexport.h"
 
+#include "writefaults.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@ private slots:
     void snapshotTakesFirstFreeNumber();
     void concurrentSnapshotsNeverShareAName();
     void snapshotIntoMissingDirectoryFails();
+    void snapshotThatCannotBeWrittenTakesNoNumber();
 };
 
 namespace {
@@ -148,6 +152,11 @@ void ExportLogicTest::snapshotTakesFirstFreeNumber()
     QFile written(dir.filePath(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("new picture"));
+    // Readable like any file the user creates, not private like a temporary one.
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    QCOMPARE(written.permissions(), plain.permissions());
+    plain.remove();
     for (int n : existing) {
         QFile file(dir.filePath(QStringLiteral("SARNOVA_TESMIRE_demo_ver_%1.png").arg(n)));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -189,6 +198,23 @@ void ExportLogicTest::snapshotIntoMissingDirectoryFails()
     QVERIFY(dir.isValid());
     QCOMPARE(saveNumberedSnapshot(dir.filePath("missing"), QByteArray("x")), QString());
     QVERIFY(!QDir(dir.filePath("missing")).exists());
+}
+
+void ExportLogicTest::snapshotThatCannotBeWrittenTakesNoNumber()
+{
+    // A picture that does not fit (a full disk) must not leave an empty or
+    // partial numbered file that later runs would skip past.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString name;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.active);
+        name = saveNumberedSnapshot(dir.path(), QByteArray(64 * 1024, 'p'));
+    }
+    QCOMPARE(name, QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(saveNumberedSnapshot(dir.path(), QByteArray("fits")), QStringLiteral("SARNOVA_TESMIRE_demo_ver_1.png"));
 }
 
 QTEST_GUILESS_MAIN(ExportLogicTest)

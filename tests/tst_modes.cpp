@@ -1,8 +1,10 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,6 +24,8 @@ private slots:
     void precedenceOfCombinedOptions();
     void unwritableWorkingDirectory_data();
     void unwritableWorkingDirectory();
+    void noRoomToWrite_data();
+    void noRoomToWrite();
     void fileInPlaceOfFrameDirectory();
 
 private:
@@ -201,7 +205,7 @@ void ModesTest::unwritableWorkingDirectory_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("verify decides by its checks") << "--verify" << 0;
+    QTest::newRow("verify cannot write its report") << "--verify" << 4;
     QTest::newRow("snapshot") << "--snapshot" << 1;
     QTest::newRow("frames") << "--animation-frames" << 3;
 }
@@ -211,6 +215,66 @@ void ModesTest::unwritableWorkingDirectory()
     // Nothing can be created in /proc, whoever runs the test (even root).
     QFETCH(QString, option);
     QTEST(run(QStringLiteral("/proc"), {option}), "exitCode");
+}
+
+namespace {
+
+// Every file below dir with its bytes.
+QMap<QString, QByteArray> treeContents(const QString &dir)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        contents.insert(QDir(dir).relativeFilePath(file.fileName()),
+                        file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return contents;
+}
+
+} // namespace
+
+void ModesTest::noRoomToWrite_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("verify") << "--verify" << 4;
+    QTest::newRow("frames") << "--animation-frames" << 3;
+    QTest::newRow("snapshot") << "--snapshot" << 1;
+}
+
+void ModesTest::noRoomToWrite()
+{
+    // A disk with no room left, as a file-size limit of 0 gives it: each mode
+    // says it failed, and what an earlier run wrote stays as it was.
+    QFETCH(QString, option);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir work(dir.path());
+    QVERIFY(work.mkdir(QStringLiteral("animation-frames")));
+    QImage earlierFrame(16, 8, QImage::Format_ARGB32);
+    earlierFrame.fill(Qt::darkRed);
+    QVERIFY(earlierFrame.save(work.filePath(QStringLiteral("animation-frames/frame-000.png"))));
+    QVERIFY(earlierFrame.save(work.filePath(QStringLiteral("animation-frames/frame-001.png"))));
+    QVERIFY(earlierFrame.save(work.filePath(QStringLiteral("SARNOVA_TESMIRE_demo_ver_1.png"))));
+    for (const char *name : {"verification.json", "news-rendered.html"}) {
+        QFile file(work.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("earlier ") + name + '\n');
+    }
+    const QMap<QString, QByteArray> before = treeContents(dir.path());
+
+    // The limit and the ignored signal pass on to the program through exec.
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$1\""),
+                   QStringLiteral(SARNOVA_PREVIEW_EXE), option});
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QTEST(program.exitCode(), "exitCode");
+    QCOMPARE(treeContents(dir.path()), before);
 }
 
 void ModesTest::fileInPlaceOfFrameDirectory()

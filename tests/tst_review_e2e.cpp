@@ -18,12 +18,15 @@ class tst_ReviewEndToEnd : public QObject
 private slots:
     void reviewRun();
     void reportPathIsDirectory();
+    void runsAtOnceIntoOneDirectory();
 
 private:
+    static void startProgram(const QString &outputDir, QProcess &process);
+    static int finishProgram(QProcess &process);
     int runProgram(const QString &outputDir, QProcess &process);
 };
 
-int tst_ReviewEndToEnd::runProgram(const QString &outputDir, QProcess &process)
+void tst_ReviewEndToEnd::startProgram(const QString &outputDir, QProcess &process)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BREVANT_REVIEW_OUTPUT"), outputDir);
@@ -31,9 +34,19 @@ int tst_ReviewEndToEnd::runProgram(const QString &outputDir, QProcess &process)
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(SARNOVA_PREVIEW_EXE), {QStringLiteral("--brevant-review")});
+}
+
+int tst_ReviewEndToEnd::finishProgram(QProcess &process)
+{
     if (!process.waitForFinished(120000))
         return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+int tst_ReviewEndToEnd::runProgram(const QString &outputDir, QProcess &process)
+{
+    startProgram(outputDir, process);
+    return finishProgram(process);
 }
 
 void tst_ReviewEndToEnd::reviewRun()
@@ -99,6 +112,51 @@ void tst_ReviewEndToEnd::reportPathIsDirectory()
     QCOMPARE(runProgram(tmp.path(), process), 4);
     QCOMPARE(QDir(tmp.path()).entryList({QStringLiteral("frame-*.png")}, QDir::Files).size(), 24);
     QVERIFY(QFileInfo(tmp.filePath(QStringLiteral("runtime.json"))).isDir());
+}
+
+namespace {
+
+// A PNG file read to its end: every chunk in place, the image data
+// decompressing, and nothing after the closing chunk.
+bool completePng(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    static const QByteArray imageEnd = QByteArray::fromHex("0000000049454e44ae426082");
+    return bytes.endsWith(imageEnd) && !QImage::fromData(bytes, "PNG").isNull();
+}
+
+} // namespace
+
+void tst_ReviewEndToEnd::runsAtOnceIntoOneDirectory()
+{
+    // Each file is written whole and then put in place, so runs at once
+    // leave one run's picture or another's in every file, never a mix.
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    // A few runs rather than two, so that some of their writes are sure to
+    // overlap in time whatever the phase between their captures.
+    QProcess runs[4];
+    for (QProcess &run : runs)
+        startProgram(tmp.path(), run);
+    for (QProcess &run : runs)
+        QCOMPARE(finishProgram(run), 0);
+
+    const QStringList pictures = QDir(tmp.path()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    QCOMPARE(pictures.size(), 24 + 2); // the frames, snapshot.png and window-icon.png
+    for (const QString &name : pictures)
+        QVERIFY2(completePng(tmp.filePath(name)), qPrintable(name));
+    QFile report(tmp.filePath(QStringLiteral("runtime.json")));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(report.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json.object().value(QStringLiteral("frames")).toInt(), 24);
+    // Nothing else is left beside them: no temporary files.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             pictures.size() + 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ReviewEndToEnd)

@@ -1,5 +1,7 @@
 #include "review/reviewcapture.h"
 
+#include "writefaults.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -23,8 +25,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -169,6 +169,8 @@ private slots:
     void outputBelowRegularFile();
     void reportPathIsDirectory();
     void reportWriteFails();
+    void readOnlyDirectoryWithEarlierRun();
+    void emptyOutputVariable();
 
 private:
     QWidget *makeWindow(const QSize &size = QSize(320, 200));
@@ -587,16 +589,13 @@ void tst_ReviewCapture::reportWriteFails()
         earlier.write("{\"frames\": 3}\n");
     }
 
-    const rlim_t limit = 4096;
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    auto *previous = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int code = runReview(tmp->path());
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const qint64 limit = 4096;
+    int code = -1;
+    {
+        FileSizeLimit noRoom(limit);
+        QVERIFY(noRoom.active);
+        code = runReview(tmp->path());
+    }
 
     QCOMPARE(code, 4);
     QCOMPARE(frameFiles(tmp->path()), numberedFrames(24));
@@ -609,7 +608,61 @@ void tst_ReviewCapture::reportWriteFails()
 
     // With room on the disk the same run writes the report.
     QCOMPARE(runReview(tmp->path()), 0);
-    QVERIFY(QFileInfo(runtime).size() > qint64(limit));
+    QVERIFY(QFileInfo(runtime).size() > limit);
+}
+
+// The files of an earlier run in a directory that takes no new file: they
+// are rewritten in place, and the run reports success with a fresh report.
+void tst_ReviewCapture::readOnlyDirectoryWithEarlierRun()
+{
+    makeWindow(QSize(120, 80));
+    const QString out = tmp->filePath(QStringLiteral("review"));
+    QVERIFY(QDir().mkpath(out));
+    QStringList earlier = numberedFrames(24);
+    earlier << QStringLiteral("runtime.json") << QStringLiteral("snapshot.png");
+    for (const QString &name : qAsConst(earlier)) {
+        QFile file(out + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"frames\": 3}\n");
+    }
+
+    int code = -1;
+    {
+        ReadOnlyDirectory readOnly(tmp->path(), out);
+        QVERIFY(readOnly.active);
+        code = runReview(out);
+    }
+    QCOMPARE(code, 0);
+    QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), earlier);
+    const QImage first = loadImage(out + QStringLiteral("/frame-000.png"));
+    QCOMPARE(first.size(), QSize(120, 80));
+    QCOMPARE(loadImage(out + QStringLiteral("/snapshot.png")), first);
+    QVERIFY(!loadImage(out + QStringLiteral("/frame-023.png")).isNull());
+    QCOMPARE(loadReport(out + QStringLiteral("/runtime.json")).value(QStringLiteral("frames")).toInt(), 24);
+}
+
+// Set but empty, the variable counts as unset: the review goes to
+// brevant-review in the working directory, not to the filesystem's root.
+void tst_ReviewCapture::emptyOutputVariable()
+{
+    makeWindow(QSize(60, 40));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tmp->path()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    qputenv("BREVANT_REVIEW_OUTPUT", QByteArray());
+    new BrevantPreviewReview(window.get());
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(60000);
+    const int code = QCoreApplication::exec();
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(code, 0);
+    const QString out = tmp->filePath(QStringLiteral("brevant-review"));
+    QCOMPARE(frameFiles(out), numberedFrames(24));
+    QCOMPARE(loadReport(out + QStringLiteral("/runtime.json")).value(QStringLiteral("frames")).toInt(), 24);
 }
 
 QTEST_MAIN(tst_ReviewCapture)

@@ -45,14 +45,18 @@ void setupReviewMode(QWidget *window)
     QTimer::singleShot(0, window, [window] { new BrevantPreviewReview(window); });
 }
 
-BrevantPreviewReview::BrevantPreviewReview(QWidget *window)
-    : QObject(window), window(window), frameIndex(0)
+QString reviewOutputDirectory()
 {
     // An empty value counts as unset: taken as it stands it would put the
     // files at the root of the filesystem ("/frame-000.png").
-    outputDir = qEnvironmentVariable("BREVANT_REVIEW_OUTPUT");
-    if (outputDir.isEmpty())
-        outputDir = QDir::currentPath() + QStringLiteral("/brevant-review");
+    const QString configured = qEnvironmentVariable("BREVANT_REVIEW_OUTPUT");
+    return configured.isEmpty() ? QDir::currentPath() + QStringLiteral("/brevant-review") : configured;
+}
+
+BrevantPreviewReview::BrevantPreviewReview(QWidget *window)
+    : QObject(window), window(window), frameIndex(0)
+{
+    outputDir = reviewOutputDirectory();
     // A directory that cannot be created shows up as a failed first frame.
     QDir().mkpath(outputDir);
 

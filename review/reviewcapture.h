@@ -18,6 +18,11 @@ class QWidget;
 // the event loop. Without it the window is left alone.
 void setupReviewMode(QWidget *window);
 
+// Where the review writes: $BREVANT_REVIEW_OUTPUT as it stands (a relative
+// value is relative to the working directory), or brevant-review in the
+// working directory when the variable is unset or empty.
+QString reviewOutputDirectory();
+
 // Photographs the window every 120 ms into the review directory, counts how
 // many distinct backgrounds the frames show (controls masked out), collects
 // the visible-text report and ends the event loop with an exit code:

@@ -6,16 +6,17 @@
 class QImage;
 class QString;
 
-// Every file the review modes leave behind goes through here, so that a
-// full disk or a killed run never leaves a truncated report or picture
-// under the real name.
+// The reports and pictures that the review modes write under fixed names
+// go through here, so that a full disk or a killed run never leaves a
+// truncated file under the real name.
 
 // Writes bytes to path whole or not at all. They go to a temporary file
 // beside the target, which replaces it only once every byte was written and
-// flushed; on failure an earlier file of that name is left as it was. A
-// directory that takes no new file but holds a writable target gets the
-// target rewritten in place instead, as a plain write would. Returns true
-// when the file now holds exactly bytes.
+// flushed; on failure an earlier file of that name is left as it was.
+// A directory that takes no new file but holds a writable target gets the
+// target rewritten in place instead, as a plain write would; there a write
+// that fails leaves the target cut short, and only the result tells.
+// Returns true when the file now holds exactly bytes.
 bool writeFileWhole(const QString &path, const QByteArray &bytes);
 
 // The image encoded as PNG in memory; quality only picks the compression

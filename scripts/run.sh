@@ -26,7 +26,7 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
         "$program" --verify "$@" || status=$?
         report="$PWD/verification.json"
         if ((status == 4)); then
-            echo "Self-check could not write its report (exit 4), so it did not pass: $report may be missing or left from an earlier run."
+            echo "Self-check could not write its report (exit 4), so it did not pass: $report may be missing, cut short or left from an earlier run."
         elif [[ ! -f "$report" ]]; then
             echo "Self-check exited with $status and wrote no report."
         elif ((status == 0)); then

@@ -29,6 +29,8 @@ private slots:
     void concurrentSnapshotsNeverShareAName();
     void snapshotIntoMissingDirectoryFails();
     void snapshotThatCannotBeWrittenTakesNoNumber();
+    void snapshotPermissions_data();
+    void snapshotPermissions();
 };
 
 namespace {
@@ -152,11 +154,6 @@ void ExportLogicTest::snapshotTakesFirstFreeNumber()
     QFile written(dir.filePath(name));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("new picture"));
-    // Readable like any file the user creates, not private like a temporary one.
-    QFile plain(dir.filePath(QStringLiteral("plain")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    QCOMPARE(written.permissions(), plain.permissions());
-    plain.remove();
     for (int n : existing) {
         QFile file(dir.filePath(QStringLiteral("SARNOVA_TESMIRE_demo_ver_%1.png").arg(n)));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -166,8 +163,9 @@ void ExportLogicTest::snapshotTakesFirstFreeNumber()
 
 void ExportLogicTest::concurrentSnapshotsNeverShareAName()
 {
-    // Two runs at once must not both pick the same free number: each claim
-    // is an exclusive create, so every picture lands in a file of its own.
+    // Two runs at once must not both pick the same free number: a picture
+    // takes its number by a rename that never replaces a file, so every
+    // picture lands in a file of its own.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     constexpr int writers = 8;
@@ -202,19 +200,48 @@ void ExportLogicTest::snapshotIntoMissingDirectoryFails()
 
 void ExportLogicTest::snapshotThatCannotBeWrittenTakesNoNumber()
 {
-    // A picture that does not fit (a full disk) must not leave an empty or
-    // partial numbered file that later runs would skip past.
+    // A picture that does not fit (a full disk), or a run killed while it
+    // writes, must not leave an empty or partial numbered file that later
+    // runs would skip past.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const QByteArray picture(64 * 1024, 'p');
     QString name;
     {
         FileSizeLimit limit(4096);
         QVERIFY(limit.active);
-        name = saveNumberedSnapshot(dir.path(), QByteArray(64 * 1024, 'p'));
+        name = saveNumberedSnapshot(dir.path(), picture);
     }
     QCOMPARE(name, QString());
+    QVERIFY(killedMidWrite(4096, [&dir, &picture] { saveNumberedSnapshot(dir.path(), picture); }));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(saveNumberedSnapshot(dir.path(), QByteArray("fits")), QStringLiteral("SARNOVA_TESMIRE_demo_ver_1.png"));
+}
+
+void ExportLogicTest::snapshotPermissions_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("022") << 0022;
+    QTest::newRow("077") << 0077;
+    QTest::newRow("002") << 0002;
+}
+
+void ExportLogicTest::snapshotPermissions()
+{
+    // The picture is published like any file the user creates, not left
+    // private like the temporary file it was written to.
+    QFETCH(int, mask);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const mode_t previous = umask(mode_t(mask));
+    const QString name = saveNumberedSnapshot(dir.path(), QByteArray("picture"));
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    const bool plainCreated = plain.open(QIODevice::WriteOnly);
+    umask(previous);
+
+    QVERIFY(!name.isEmpty());
+    QVERIFY(plainCreated);
+    QCOMPARE(QFile::permissions(dir.filePath(name)), plain.permissions());
 }
 
 QTEST_GUILESS_MAIN(ExportLogicTest)

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +23,7 @@ private slots:
     void snapshotNumbersNeverOverwrite();
     void precedenceOfCombinedOptions_data();
     void precedenceOfCombinedOptions();
+    void verifyCannotWriteThePage();
     void unwritableWorkingDirectory_data();
     void unwritableWorkingDirectory();
     void noRoomToWrite_data();
@@ -199,6 +201,20 @@ void ModesTest::precedenceOfCombinedOptions()
     QVERIFY(dir.isValid());
     QCOMPARE(run(dir.path(), arguments), exitCode);
     QCOMPARE(entries(dir.path()), written);
+}
+
+void ModesTest::verifyCannotWriteThePage()
+{
+    // The checks all pass and the report is written, yet a run whose page
+    // dump is missing does not pass for a complete one.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("news-rendered.html")));
+    QCOMPARE(run(dir.path(), {"--verify"}), 4);
+    QFile json(dir.filePath("verification.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(json.readAll()).object().value("passed").toBool(), true);
+    QVERIFY(QFileInfo(dir.filePath("news-rendered.html")).isDir());
 }
 
 void ModesTest::unwritableWorkingDirectory_data()

@@ -116,16 +116,45 @@ void tst_ReviewEndToEnd::reportPathIsDirectory()
 
 namespace {
 
-// A PNG file read to its end: every chunk in place, the image data
-// decompressing, and nothing after the closing chunk.
+quint32 crc32(const char *data, int size)
+{
+    quint32 crc = 0xffffffffu;
+    for (int i = 0; i < size; ++i) {
+        crc ^= uchar(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+quint32 bigEndian32(const QByteArray &bytes, int at)
+{
+    return quint32(uchar(bytes[at])) << 24 | quint32(uchar(bytes[at + 1])) << 16
+            | quint32(uchar(bytes[at + 2])) << 8 | quint32(uchar(bytes[at + 3]));
+}
+
+// A PNG file read to its end: every chunk whole with a matching checksum,
+// the closing chunk last with nothing after it, and the image decoding.
 bool completePng(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
-    static const QByteArray imageEnd = QByteArray::fromHex("0000000049454e44ae426082");
-    return bytes.endsWith(imageEnd) && !QImage::fromData(bytes, "PNG").isNull();
+    if (!bytes.startsWith(QByteArray::fromHex("89504e470d0a1a0a")))
+        return false;
+    for (int at = 8; at + 12 <= bytes.size();) {
+        const quint32 length = bigEndian32(bytes, at);
+        if (length > quint32(bytes.size() - at - 12))
+            return false;
+        const int end = at + 12 + int(length);
+        if (crc32(bytes.constData() + at + 4, int(length) + 4) != bigEndian32(bytes, end - 4))
+            return false;
+        if (bytes.mid(at + 4, 4) == "IEND")
+            return end == bytes.size() && !QImage::fromData(bytes, "PNG").isNull();
+        at = end;
+    }
+    return false;
 }
 
 } // namespace
@@ -136,8 +165,9 @@ void tst_ReviewEndToEnd::runsAtOnceIntoOneDirectory()
     // leave one run's picture or another's in every file, never a mix.
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
-    // A few runs rather than two, so that some of their writes are sure to
-    // overlap in time whatever the phase between their captures.
+    // A few runs rather than two, so that some of their writes overlap in
+    // time whatever the phase between their captures. (That the writer never
+    // writes in place is pinned down, without timing, by its own test.)
     QProcess runs[4];
     for (QProcess &run : runs)
         startProgram(tmp.path(), run);

@@ -170,7 +170,9 @@ private slots:
     void reportPathIsDirectory();
     void reportWriteFails();
     void readOnlyDirectoryWithEarlierRun();
-    void emptyOutputVariable();
+    void outputDirectory_data();
+    void outputDirectory();
+    void unwritableExtraPictures();
 
 private:
     QWidget *makeWindow(const QSize &size = QSize(320, 200));
@@ -629,6 +631,8 @@ void tst_ReviewCapture::readOnlyDirectoryWithEarlierRun()
     int code = -1;
     {
         ReadOnlyDirectory readOnly(tmp->path(), out);
+        if (readOnly.cannotDropPrivileges)
+            QSKIP("a read-only directory needs a user that permission bits bind");
         QVERIFY(readOnly.active);
         code = runReview(out);
     }
@@ -641,28 +645,43 @@ void tst_ReviewCapture::readOnlyDirectoryWithEarlierRun()
     QCOMPARE(loadReport(out + QStringLiteral("/runtime.json")).value(QStringLiteral("frames")).toInt(), 24);
 }
 
-// Set but empty, the variable counts as unset: the review goes to
-// brevant-review in the working directory, not to the filesystem's root.
-void tst_ReviewCapture::emptyOutputVariable()
+void tst_ReviewCapture::outputDirectory_data()
 {
-    makeWindow(QSize(60, 40));
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(tmp->path()));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    qputenv("BREVANT_REVIEW_OUTPUT", QByteArray());
-    new BrevantPreviewReview(window.get());
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(60000);
-    const int code = QCoreApplication::exec();
-    QVERIFY(QDir::setCurrent(previous));
+    QTest::addColumn<QByteArray>("variable"); // null: unset
+    QTest::addColumn<QString>("expected");
+    const QString fallback = QDir::currentPath() + QStringLiteral("/brevant-review");
+    QTest::newRow("unset") << QByteArray() << fallback;
+    // Taken as it stands, an empty value would put the files into "/".
+    QTest::newRow("empty") << QByteArray("") << fallback;
+    QTest::newRow("relative, as it stands") << QByteArray("out/review") << QStringLiteral("out/review");
+    QTest::newRow("absolute") << QByteArray("/srv/review") << QStringLiteral("/srv/review");
+}
 
-    QCOMPARE(code, 0);
-    const QString out = tmp->filePath(QStringLiteral("brevant-review"));
-    QCOMPARE(frameFiles(out), numberedFrames(24));
-    QCOMPARE(loadReport(out + QStringLiteral("/runtime.json")).value(QStringLiteral("frames")).toInt(), 24);
+void tst_ReviewCapture::outputDirectory()
+{
+    QFETCH(QByteArray, variable);
+    if (variable.isNull())
+        qunsetenv("BREVANT_REVIEW_OUTPUT");
+    else
+        qputenv("BREVANT_REVIEW_OUTPUT", variable);
+    QTEST(reviewOutputDirectory(), "expected");
+}
+
+// The pictures beside the frames are a convenience: when they cannot be
+// written the run still succeeds.
+void tst_ReviewCapture::unwritableExtraPictures()
+{
+    QPixmap icon(32, 32);
+    icon.fill(Qt::blue);
+    makeWindow(QSize(120, 80))->setWindowIcon(QIcon(icon));
+    const QDir out(tmp->path());
+    QVERIFY(out.mkdir(QStringLiteral("snapshot.png")));
+    QVERIFY(out.mkdir(QStringLiteral("window-icon.png")));
+    QCOMPARE(runReview(tmp->path()), 0);
+    QCOMPARE(frameFiles(tmp->path()), numberedFrames(24));
+    QVERIFY(QFileInfo(out.filePath(QStringLiteral("snapshot.png"))).isDir());
+    QCOMPARE(loadReport(out.filePath(QStringLiteral("runtime.json"))).value(QStringLiteral("window_icon")).toBool(),
+             true);
 }
 
 QTEST_MAIN(tst_ReviewCapture)

@@ -25,7 +25,7 @@ private slots:
 namespace {
 
 enum class Target { Missing, Writable, ReadOnly, Directory, Symlink };
-enum class Fault { None, FileSizeLimit, ReadOnlyDirectory };
+enum class Fault { None, FileSizeLimit, KilledMidWrite, ReadOnlyDirectory, ReadOnlyDirectoryNoRoom };
 
 const QByteArray Earlier("earlier content\n");
 
@@ -61,9 +61,13 @@ void WholeFileTest::writeUnderFaults_data()
     QTest::newRow("follows a symlink") << Target::Symlink << Fault::None << true;
     QTest::newRow("no room, no earlier file") << Target::Missing << Fault::FileSizeLimit << false;
     QTest::newRow("no room, earlier file kept") << Target::Writable << Fault::FileSizeLimit << false;
+    QTest::newRow("killed mid-write, no file") << Target::Missing << Fault::KilledMidWrite << false;
+    QTest::newRow("killed mid-write, earlier file kept") << Target::Writable << Fault::KilledMidWrite << false;
     QTest::newRow("read-only directory, no file") << Target::Missing << Fault::ReadOnlyDirectory << false;
     QTest::newRow("read-only directory, writable file rewritten in place")
             << Target::Writable << Fault::ReadOnlyDirectory << true;
+    QTest::newRow("read-only directory, no room in place")
+            << Target::Writable << Fault::ReadOnlyDirectoryNoRoom << false;
     QTest::newRow("read-only directory and file") << Target::ReadOnly << Fault::ReadOnlyDirectory << false;
     QTest::newRow("target is a directory") << Target::Directory << Fault::None << false;
 }
@@ -108,18 +112,29 @@ void WholeFileTest::writeUnderFaults()
     }
     }
     const QStringList entriesBefore = QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    // Held open across the write: a file replaced as a whole leaves this one
+    // as it was, while a write in place shows through it.
+    QFile earlierFile(path);
+    if (target == Target::Writable)
+        QVERIFY(earlierFile.open(QIODevice::ReadOnly));
 
     const QByteArray bytes = newContent();
+    constexpr rlim_t limitBytes = 4096;
     bool result = false;
-    {
+    if (fault == Fault::KilledMidWrite) {
+        QVERIFY(killedMidWrite(limitBytes, [&path, &bytes] { writeFileWhole(path, bytes); }));
+    } else {
         std::unique_ptr<FileSizeLimit> limit;
         std::unique_ptr<ReadOnlyDirectory> readOnly;
-        if (fault == Fault::FileSizeLimit) {
-            limit = std::make_unique<FileSizeLimit>(4096);
-            QVERIFY(limit->active);
-        } else if (fault == Fault::ReadOnlyDirectory) {
+        if (fault == Fault::ReadOnlyDirectory || fault == Fault::ReadOnlyDirectoryNoRoom) {
             readOnly = std::make_unique<ReadOnlyDirectory>(fixture.path(), out);
+            if (readOnly->cannotDropPrivileges)
+                QSKIP("a read-only directory needs a user that permission bits bind");
             QVERIFY(readOnly->active);
+        }
+        if (fault == Fault::FileSizeLimit || fault == Fault::ReadOnlyDirectoryNoRoom) {
+            limit = std::make_unique<FileSizeLimit>(limitBytes);
+            QVERIFY(limit->active);
         }
         result = writeFileWhole(path, bytes);
     }
@@ -133,8 +148,13 @@ void WholeFileTest::writeUnderFaults()
     } else if (written) {
         QCOMPARE(contentOf(dataFile), bytes);
         QCOMPARE(QFileInfo(path).isSymLink(), target == Target::Symlink);
+        if (target == Target::Writable && fault == Fault::None)
+            QCOMPARE(earlierFile.readAll(), Earlier);
     } else if (target == Target::Missing) {
         QVERIFY(!QFileInfo::exists(path));
+    } else if (fault == Fault::ReadOnlyDirectoryNoRoom) {
+        // Written in place, the file is cut short; only the result says so.
+        QVERIFY(contentOf(dataFile) != bytes);
     } else {
         QCOMPARE(contentOf(dataFile), Earlier);
     }

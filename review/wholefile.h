@@ -19,6 +19,13 @@ class QString;
 // Returns true when the file now holds exactly bytes.
 bool writeFileWhole(const QString &path, const QByteArray &bytes);
 
+// Writes bytes whole into path as a new file: they go to a temporary file
+// beside it, which takes the name once complete, and only while no file of
+// that name exists, so that two writers never share a name. The file gets
+// the permissions of any newly created file. False when the name is taken
+// or the bytes could not be written; nothing is left behind either way.
+bool writeNewFileWhole(const QString &path, const QByteArray &bytes);
+
 // The image encoded as PNG in memory; quality only picks the compression
 // level (-1 is the default). Empty when the image cannot be encoded.
 QByteArray encodePng(const QImage &image, int quality = -1);

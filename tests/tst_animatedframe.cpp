@@ -132,9 +132,20 @@ private slots:
     void liveModeResumesAtClockTime();
 
 private:
+    SarnovaAnimatedFrame *addFullFrame(QWidget &window) const;
+
     QTemporaryDir dir;
     QString testImagePath;
 };
+
+// A frame over the whole of a window of the launcher's size.
+SarnovaAnimatedFrame *TestAnimatedFrame::addFullFrame(QWidget &window) const
+{
+    window.resize(960, 640);
+    auto *frame = new SarnovaAnimatedFrame(&window, testImagePath, Accent, ButtonRect, RingCentre);
+    frame->setGeometry(0, 0, 960, 640);
+    return frame;
+}
 
 void TestAnimatedFrame::initTestCase()
 {
@@ -328,10 +339,7 @@ void TestAnimatedFrame::grabbedWidgetKeepsAlpha()
     // The widget path: the frame drawn onto a translucent window.
     QWidget window;
     window.setAttribute(Qt::WA_TranslucentBackground);
-    window.resize(960, 640);
-    SarnovaAnimatedFrame *frame =
-        new SarnovaAnimatedFrame(&window, testImagePath, Accent, ButtonRect, RingCentre);
-    frame->setGeometry(0, 0, 960, 640);
+    SarnovaAnimatedFrame *frame = addFullFrame(window);
     frame->fixedTimeMs = 1700;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -382,10 +390,7 @@ void TestAnimatedFrame::missingImageDrawsNothing()
 void TestAnimatedFrame::ticksRepaintOnlyWhenLive()
 {
     QWidget window;
-    window.resize(960, 640);
-    SarnovaAnimatedFrame *frame =
-        new SarnovaAnimatedFrame(&window, testImagePath, Accent, ButtonRect, RingCentre);
-    frame->setGeometry(0, 0, 960, 640);
+    SarnovaAnimatedFrame *frame = addFullFrame(window);
     // Only ticks driven by hand in this test.
     frame->findChild<QTimer *>()->stop();
     PaintCounter counter;
@@ -434,10 +439,7 @@ void TestAnimatedFrame::ticksRepaintOnlyWhenLive()
 void TestAnimatedFrame::timerDrivesLiveMode()
 {
     QWidget window;
-    window.resize(960, 640);
-    SarnovaAnimatedFrame *frame =
-        new SarnovaAnimatedFrame(&window, testImagePath, Accent, ButtonRect, RingCentre);
-    frame->setGeometry(0, 0, 960, 640);
+    SarnovaAnimatedFrame *frame = addFullFrame(window);
     PaintCounter counter;
     frame->installEventFilter(&counter);
     window.show();

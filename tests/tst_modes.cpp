@@ -31,16 +31,26 @@ private slots:
     void fileInPlaceOfFrameDirectory();
 
 private:
-    static int run(const QString &workDir, const QStringList &arguments);
+    static int run(const QString &workDir, const QStringList &arguments, bool noRoom = false);
     static QStringList entries(const QString &dir);
 };
 
-int ModesTest::run(const QString &workDir, const QStringList &arguments)
+// Runs the program in workDir; with noRoom, on a disk that has no room left,
+// as a file-size limit of 0 gives it (the limit and the ignored signal pass
+// on to the program through exec).
+int ModesTest::run(const QString &workDir, const QStringList &arguments, bool noRoom)
 {
     QProcess program;
     program.setWorkingDirectory(workDir);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(SARNOVA_PREVIEW_EXE), arguments);
+    if (noRoom) {
+        program.start(QStringLiteral("/bin/sh"),
+                      QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -f 0 && trap '' XFSZ && exec \"$@\""),
+                                  QStringLiteral("sh"), QStringLiteral(SARNOVA_PREVIEW_EXE)}
+                              + arguments);
+    } else {
+        program.start(QStringLiteral(SARNOVA_PREVIEW_EXE), arguments);
+    }
     if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
         return -1;
     return program.exitCode();
@@ -261,8 +271,8 @@ void ModesTest::noRoomToWrite_data()
 
 void ModesTest::noRoomToWrite()
 {
-    // A disk with no room left, as a file-size limit of 0 gives it: each mode
-    // says it failed, and what an earlier run wrote stays as it was.
+    // On a disk with no room left each mode says it failed, and what an
+    // earlier run wrote stays as it was.
     QFETCH(QString, option);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -280,16 +290,7 @@ void ModesTest::noRoomToWrite()
     }
     const QMap<QString, QByteArray> before = treeContents(dir.path());
 
-    // The limit and the ignored signal pass on to the program through exec.
-    QProcess program;
-    program.setWorkingDirectory(dir.path());
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QStringLiteral("ulimit -f 0 && trap '' XFSZ && exec \"$0\" \"$1\""),
-                   QStringLiteral(SARNOVA_PREVIEW_EXE), option});
-    QVERIFY(program.waitForFinished(120000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QTEST(program.exitCode(), "exitCode");
+    QTEST(run(dir.path(), {option}, true), "exitCode");
     QCOMPARE(treeContents(dir.path()), before);
 }
 

@@ -51,11 +51,8 @@ inline bool killedMidWrite(rlim_t limit, const std::function<void()> &work)
 {
     const pid_t child = fork();
     if (child == 0) {
-        rlimit small{};
-        getrlimit(RLIMIT_FSIZE, &small);
-        small.rlim_cur = limit;
+        const FileSizeLimit noRoom(limit);
         std::signal(SIGXFSZ, SIG_DFL);
-        setrlimit(RLIMIT_FSIZE, &small);
         work();
         _exit(0);
     }

@@ -430,17 +430,7 @@ void paintPlate(QPainter &p, const QImage &tex)
     p.setPen(QPen(QColor(0xb0, 0x7c, 0x3c, 150), 1.2));
     p.drawPath(chamferedRect(kPlate.adjusted(11.0, 11.0, -11.0, -11.0), 20.0));
     // diamond studs on the inner corners
-    auto stud = [&p](QPointF c, double s) {
-        QPainterPath d;
-        d.moveTo(c.x(), c.y() - s);
-        d.lineTo(c.x() + s, c.y());
-        d.lineTo(c.x(), c.y() + s);
-        d.lineTo(c.x() - s, c.y());
-        d.closeSubpath();
-        p.setPen(QPen(QColor(0x2a, 0x14, 0x06), 1.0));
-        p.setBrush(goldGradient(c.y() - s, c.y() + s));
-        p.drawPath(d);
-    };
+    auto stud = [&p](QPointF c, double s) { drawGoldStud(p, c, s, QColor(0x2a, 0x14, 0x06)); };
     const QRectF in = kPlate.adjusted(11.0, 11.0, -11.0, -11.0);
     stud(QPointF(in.left() + 8.0, in.top() + 8.0), 5.0);
     stud(QPointF(in.right() - 8.0, in.top() + 8.0), 5.0);
@@ -805,17 +795,7 @@ void paintFrameOrnaments(QPainter &p)
 {
     // gold studs along the frame's inner edge and at the corners
     const QRectF f = kFrame.adjusted(13.0, 13.0, -13.0, -13.0);
-    auto stud = [&p](QPointF c, double s) {
-        QPainterPath d;
-        d.moveTo(c.x(), c.y() - s);
-        d.lineTo(c.x() + s, c.y());
-        d.lineTo(c.x(), c.y() + s);
-        d.lineTo(c.x() - s, c.y());
-        d.closeSubpath();
-        p.setPen(QPen(QColor(0x24, 0x10, 0x05), 1.0));
-        p.setBrush(goldGradient(c.y() - s, c.y() + s));
-        p.drawPath(d);
-    };
+    auto stud = [&p](QPointF c, double s) { drawGoldStud(p, c, s, QColor(0x24, 0x10, 0x05)); };
     stud(QPointF(f.left() + 16.0, f.top() + 16.0), 7.0);
     stud(QPointF(f.right() - 16.0, f.top() + 16.0), 7.0);
     stud(QPointF(f.left() + 16.0, f.bottom() - 16.0), 7.0);

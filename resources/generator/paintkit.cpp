@@ -51,6 +51,19 @@ QLinearGradient goldGradient(double y0, double y1)
     return g;
 }
 
+void drawGoldStud(QPainter &p, const QPointF &centre, double size, const QColor &outline)
+{
+    QPainterPath diamond;
+    diamond.moveTo(centre.x(), centre.y() - size);
+    diamond.lineTo(centre.x() + size, centre.y());
+    diamond.lineTo(centre.x(), centre.y() + size);
+    diamond.lineTo(centre.x() - size, centre.y());
+    diamond.closeSubpath();
+    p.setPen(QPen(outline, 1.0));
+    p.setBrush(goldGradient(centre.y() - size, centre.y() + size));
+    p.drawPath(diamond);
+}
+
 QLinearGradient bronzeGradient(double y0, double y1)
 {
     QLinearGradient g(0.0, y0, 0.0, y1);

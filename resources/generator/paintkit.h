@@ -25,6 +25,9 @@ QLinearGradient goldGradient(double y0, double y1);
 // Darker bronze version for rims that must not draw the eye.
 QLinearGradient bronzeGradient(double y0, double y1);
 
+// A gold diamond of half-diagonal `size` around `centre`, outlined in `outline`.
+void drawGoldStud(QPainter &p, const QPointF &centre, double size, const QColor &outline);
+
 // A bevelled plate: dark outline, gold rim, inner fill, top highlight.
 void drawRimmedPlate(QPainter &p, const QPainterPath &shape, const QBrush &fill, double rim);
 
